@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Game is running.");
+  return 0;
+}
