@@ -1,0 +1,1 @@
+// Removed once the game has sources of its own.
