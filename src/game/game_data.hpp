@@ -20,8 +20,6 @@ struct GameData {
   bool precDriver = false;
   bool crooner = false;
   bool hotdog = false;
-
-  bool operator==(const GameData&) const = default;
 };
 
 }  // namespace rw
