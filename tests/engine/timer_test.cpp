@@ -38,9 +38,9 @@ TEST_F(TimersFixture, FiresInFirstStepAtOrAfterDueTime) {
 }
 
 TEST_F(TimersFixture, FrameSumsMeetRoundDeadlines) {
-  // 90 frames of 1000/60 ms is 1500 ms up to rounding; the timer must fire in frame 90.
-  timers.after(1500, record("t"));
-  for (int frame = 1; frame <= 89; ++frame) {
+  // 60 frames of 1000/60 ms add up to a hair under 1000 ms; the timer must fire in frame 60.
+  timers.after(1000, record("t"));
+  for (int frame = 1; frame <= 59; ++frame) {
     step(eng::kFrameMs);
   }
   EXPECT_TRUE(fired.empty());
