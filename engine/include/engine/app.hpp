@@ -34,8 +34,8 @@ struct AppConfig {
 // Where a run stops besides a quit: after so many frames or once the clock
 // has reached so many milliseconds.
 struct RunLimit {
-  std::optional<long> frames;
-  std::optional<double> ms;
+  std::optional<long> frames = std::nullopt;
+  std::optional<double> ms = std::nullopt;
 };
 
 struct PumpHookTag;
