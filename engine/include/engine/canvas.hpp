@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <SDL2/SDL_blendmode.h>
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+#include "engine/texture.hpp"
+
+namespace eng {
+
+// What display objects draw with during a render. Geometry goes out through
+// SDL_RenderGeometry, batched while texture and blend mode stay the same.
+// Buffers keep their capacity from frame to frame.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend);
+
+  void begin(double pixelsPerUnit);
+  // Sends whatever is batched.
+  void flush();
+
+  double pixelsPerUnit() const { return ppu_; }
+  const Ref<TextureOwner>& textureOwner() const { return owner_; }
+
+  // Colours come from vertexColor(); fully transparent ones draw nothing.
+  // Fills a convex outline given in own coordinates.
+  void fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c, BlendMode mode);
+  // Strokes a path with a band of the given width centred on it.
+  void stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width,
+              SDL_Color c, BlendMode mode);
+  // Draws src (texture pixels) of a texture into dst (own coordinates).
+  void image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src, const Box& dst,
+             SDL_Color c, BlendMode mode);
+
+ private:
+  void use(SDL_Texture* texture, BlendMode mode);
+  void vertex(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0});
+
+  SDL_Renderer* renderer_;
+  Ref<TextureOwner> owner_;
+  bool customBlend_;
+  double ppu_ = 1;
+  SDL_Texture* texture_ = nullptr;
+  BlendMode mode_ = BlendMode::Normal;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Vec2> band_;
+};
+
+// The colour sent with each vertex: c with its alpha scaled by alpha.
+SDL_Color vertexColor(Color c, double alpha);
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+// One frame lasts this long on the virtual clock unless a caller steps another amount.
+inline constexpr double kFrameMs = 1000.0 / 60.0;
+
+// Due times that land within this much of the clock count as reached, so that
+// sums of frame lengths that round a hair short still meet round deadlines.
+inline constexpr double kTimeSlackMs = 1e-6;
+
+// Milliseconds since the clock was made. The time stands still within a frame:
+// everything that runs in one tick sees the same `now()`.
+class Clock {
+ public:
+  // Follows SDL's performance counter.
+  static Clock makeReal();
+  // Moves only when advanced; starts at 0.
+  static Clock makeVirtual();
+
+  bool isVirtual() const { return virtual_; }
+  double now() const { return now_; }
+
+  // Starts a frame: a real clock reads the counter and ignores `dtMs`; a virtual
+  // one moves on by `dtMs` (negative steps count as 0).
+  void advance(double dtMs);
+
+ private:
+  Clock(bool isVirtualClock, std::uint64_t start);
+
+  bool virtual_;
+  std::uint64_t start_;
+  double now_ = 0.0;
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/color.hpp"
+#include "engine/geometry.hpp"
+
+namespace eng {
+
+inline constexpr double kContentWidth = 640;
+inline constexpr double kContentHeight = 960;
+
+// Letterbox metrics: the whole 640 x 960 content area shown on a window of
+// any size, scaled uniformly by min(W / 640, H / 960) and centred.
+class Screen {
+ public:
+  // A window exactly the content's size.
+  Screen() : Screen(640, 960) {}
+  Screen(int windowW, int windowH) : Screen(windowW, windowH, windowW, windowH) {}
+  // Window size in its own units (what input events use) and in drawable
+  // pixels (more on high-density displays).
+  Screen(int windowW, int windowH, int pixelW, int pixelH);
+
+  int windowWidth() const { return windowW_; }
+  int windowHeight() const { return windowH_; }
+  int pixelWidth() const { return pixelW_; }
+  int pixelHeight() const { return pixelH_; }
+
+  double pixelsPerUnit() const { return ppu_; }
+  // Content coordinates of the window's top-left corner: zero or negative.
+  double screenOriginX() const { return originX_; }
+  double screenOriginY() const { return originY_; }
+  // Content units across the whole window, margins included.
+  double visibleWidth() const { return pixelW_ / ppu_; }
+  double visibleHeight() const { return pixelH_ / ppu_; }
+
+  // Window coordinates (event units) to content units.
+  Vec2 windowToContent(double wx, double wy) const;
+  // Content units to drawable pixels.
+  Affine contentToPixels() const;
+
+  Color backgroundColor() const { return background_; }
+  void setBackgroundColor(Color c) { background_ = c; }
+
+ private:
+  int windowW_;
+  int windowH_;
+  int pixelW_;
+  int pixelH_;
+  double ppu_;
+  double originX_;
+  double originY_;
+  Color background_ = Color::rgba(0, 0, 0);
+};
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/fonts.hpp"
+#include "engine/leaf.hpp"
+#include "engine/texture.hpp"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  std::filesystem::path fontFile;
+  double size = 24;
+  // When set, the text wraps inside a box this wide...
+  std::optional<double> boxWidth = std::nullopt;
+  // ...and this high (cut off below); without it the box grows with the text.
+  std::optional<double> boxHeight = std::nullopt;
+  // Placement of the lines inside the box.
+  TextAlign align = TextAlign::Left;
+};
+
+// Text in the fill colour (white by default). Single-line text is as wide as
+// its measure and one line high; wrapped text is as wide as its box. Width
+// and height follow every change of text or size, about the reference point.
+class Text : public Leaf {
+ public:
+  static Ref<Text> create(Ref<FontCache> fonts, std::string text, TextStyle style, double left,
+                          double top);
+  Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style);
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  double size() const { return style_.size; }
+  void setSize(double size);
+  const TextStyle& style() const { return style_; }
+
+  Box ownBox() const override { return {0, 0, w_, h_}; }
+
+ protected:
+  void paint(Canvas& canvas, const Affine& toPixels, double alpha) const override;
+
+ private:
+  void measure();
+  void refreshTexture(Canvas& canvas, int pixelSize) const;
+
+  Ref<FontCache> fonts_;
+  std::string text_;
+  TextStyle style_;
+  double w_ = 0;
+  double h_ = 0;
+  // Drawn lines, made at the screen's pixel size, remade only after a change.
+  mutable Ref<Texture> texture_;
+  mutable int texturePixelSize_ = 0;
+  mutable bool stale_ = true;
+};
+
+}  // namespace eng

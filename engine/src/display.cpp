@@ -1,0 +1,72 @@
+#include "engine/display.hpp"
+
+#include <system_error>
+
+namespace eng {
+
+Display::Display(Renderer& renderer)
+    : renderer_(renderer),
+      screen_(renderer.screen()),
+      stage_(Group::create()),
+      fontCache_(FontCache::create()) {}
+
+void Display::refreshScreen() {
+  const Color bg = screen_.backgroundColor();
+  screen_ = renderer_.screen();
+  screen_.setBackgroundColor(bg);
+}
+
+template <class T>
+Ref<T> Display::adopt(Ref<T> object, Group* parent) {
+  if (object) (parent ? parent : stage_.get())->insert(object);
+  return object;
+}
+
+Ref<Group> Display::newGroup(Group* parent) { return adopt(Group::create(), parent); }
+
+Ref<Rect> Display::newRect(double left, double top, double w, double h, Group* parent) {
+  return adopt(Rect::create(left, top, w, h), parent);
+}
+
+Ref<RoundedRect> Display::newRoundedRect(double left, double top, double w, double h,
+                                         double radius, Group* parent) {
+  return adopt(RoundedRect::create(left, top, w, h, radius), parent);
+}
+
+Ref<Circle> Display::newCircle(double cx, double cy, double radius, Group* parent) {
+  return adopt(Circle::create(cx, cy, radius), parent);
+}
+
+Ref<Line> Display::newLine(double x1, double y1, double x2, double y2, Group* parent) {
+  return adopt(Line::create(x1, y1, x2, y2), parent);
+}
+
+Ref<Image> Display::newImage(const std::string& path, double left, double top, Group* parent) {
+  Ref<Texture> tex = loadTexture(path);
+  if (!tex) return nullptr;
+  const double w = tex->width();
+  const double h = tex->height();
+  return adopt(Image::create(std::move(tex), left, top, w, h), parent);
+}
+
+Ref<Image> Display::newImageRect(const std::string& path, double w, double h, double left,
+                                 double top, Group* parent) {
+  Ref<Texture> tex = renderer_.textures().load(imageVariant(root_, path, screen_.pixelsPerUnit()));
+  if (!tex) return nullptr;
+  return adopt(Image::create(std::move(tex), left, top, w, h), parent);
+}
+
+Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
+  TextStyle style{root_ / fonts_.fileFor(o.font), o.fontSize, o.width, o.height, o.align};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
+    style.fontFile = root_ / fonts_.defaultFile();
+  }
+  return adopt(Text::create(fontCache_, o.text, std::move(style), o.left, o.top), parent);
+}
+
+Ref<Texture> Display::loadTexture(const std::string& path) {
+  return renderer_.textures().load(root_ / path);
+}
+
+}  // namespace eng

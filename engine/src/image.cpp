@@ -1,0 +1,34 @@
+#include "engine/image.hpp"
+
+#include <system_error>
+
+#include "engine/canvas.hpp"
+
+namespace eng {
+
+Ref<Image> Image::create(Ref<Texture> texture, double left, double top, double w, double h) {
+  auto img = std::make_shared<Image>(Pass{}, std::move(texture), w, h);
+  img->placeTopLeft(left, top);
+  return img;
+}
+
+Image::Image(Pass p, Ref<Texture> texture, double w, double h)
+    : Leaf(p), texture_(std::move(texture)), w_(w), h_(h) {}
+
+void Image::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
+  const SDL_FRect src{0, 0, float(texture_->width()), float(texture_->height())};
+  canvas.image(toPixels, *texture_, src, ownBox(), vertexColor(fillColor(), alpha), blendMode());
+}
+
+std::filesystem::path imageVariant(const std::filesystem::path& root, const std::string& relative,
+                                   double pixelsPerUnit) {
+  const std::filesystem::path base = root / relative;
+  const char* suffix = pixelsPerUnit >= 1.5 ? "@2x" : pixelsPerUnit < 0.75 ? "@0_5x" : nullptr;
+  if (!suffix) return base;
+  std::filesystem::path variant = base;
+  variant.replace_filename(base.stem().string() + suffix + base.extension().string());
+  std::error_code ec;
+  return std::filesystem::is_regular_file(variant, ec) ? variant : base;
+}
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#include "engine/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/canvas.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+int wrapAlign(TextAlign a) {
+  switch (a) {
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left: break;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+int pixelSizeOf(double size) { return std::max(1, int(std::lround(size))); }
+
+// White lines (the fill colour tints them); nullptr for empty text.
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyle& style,
+                         double unitsToPixels) {
+  if (!font || text.empty()) return nullptr;
+  if (!style.boxWidth) return TTF_RenderUTF8_Blended(font, text.c_str(), kWhite);
+  TTF_SetFontWrappedAlign(font, wrapAlign(style.align));
+  const auto wrap = std::max(1L, std::lround(*style.boxWidth * unitsToPixels));
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, Uint32(wrap));
+}
+
+}  // namespace
+
+Ref<Text> Text::create(Ref<FontCache> fonts, std::string text, TextStyle style, double left,
+                       double top) {
+  auto t = std::make_shared<Text>(Pass{}, std::move(fonts), std::move(text), std::move(style));
+  t->placeTopLeft(left, top);
+  return t;
+}
+
+Text::Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style)
+    : Leaf(p), fonts_(std::move(fonts)), text_(std::move(text)), style_(std::move(style)) {
+  measure();
+}
+
+void Text::setText(std::string text) {
+  if (isReleased() || text == text_) return;
+  text_ = std::move(text);
+  measure();
+}
+
+void Text::setSize(double size) {
+  if (isReleased() || size == style_.size) return;
+  style_.size = size;
+  measure();
+}
+
+void Text::measure() {
+  stale_ = true;
+  TTF_Font* font = fonts_->get(style_.fontFile, pixelSizeOf(style_.size));
+  const double lineHeight = font ? TTF_FontHeight(font) : 0;
+  if (!style_.boxWidth) {
+    int w = 0;
+    int h = 0;
+    if (font && !text_.empty()) TTF_SizeUTF8(font, text_.c_str(), &w, &h);
+    w_ = w;
+    h_ = lineHeight;
+    return;
+  }
+  w_ = *style_.boxWidth;
+  if (style_.boxHeight) {
+    h_ = *style_.boxHeight;
+    return;
+  }
+  SDL_Surface* lines = renderLines(font, text_, style_, 1.0);
+  h_ = lines ? lines->h : lineHeight;
+  SDL_FreeSurface(lines);
+}
+
+void Text::refreshTexture(Canvas& canvas, int pixelSize) const {
+  stale_ = false;
+  texturePixelSize_ = pixelSize;
+  TTF_Font* font = fonts_->get(style_.fontFile, pixelSize);
+  SDL_Surface* lines = renderLines(font, text_, style_, pixelSize / style_.size);
+  texture_ = Texture::fromSurface(canvas.textureOwner(), lines);
+  SDL_FreeSurface(lines);
+}
+
+void Text::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
+  const int pixelSize = pixelSizeOf(style_.size * canvas.pixelsPerUnit());
+  if (stale_ || pixelSize != texturePixelSize_) refreshTexture(canvas, pixelSize);
+  if (!texture_) return;
+  const double k = style_.size / pixelSize;  // texture pixels -> units
+  const double w = texture_->width() * k;
+  double h = texture_->height() * k;
+  SDL_FRect src{0, 0, float(texture_->width()), float(texture_->height())};
+  if (style_.boxHeight && h > *style_.boxHeight) {
+    h = *style_.boxHeight;
+    src.h = float(h / k);
+  }
+  double left = 0;
+  if (style_.boxWidth) {
+    const double spare = *style_.boxWidth - w;
+    left = style_.align == TextAlign::Center ? spare / 2 : style_.align == TextAlign::Right ? spare : 0;
+  }
+  canvas.image(toPixels, *texture_, src, {left, 0, w, h}, vertexColor(fillColor(), alpha),
+               blendMode());
+}
+
+}  // namespace eng
