@@ -101,6 +101,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Group;
   void release();
+  // Released objects keep their last values.
+  void assign(double& field, double v);
 
   double x_ = 0;
   double y_ = 0;
