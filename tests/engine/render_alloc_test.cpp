@@ -10,6 +10,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// GCC takes the free() below for a mismatch once the pair is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++gAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -17,6 +20,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace eng::test {
 namespace {
