@@ -1,0 +1,109 @@
+// Every sound the game loads exists, decodes, and is as long and as loud as its use needs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "assets/sound/loudness.hpp"
+#include "assets/sound/master.hpp"
+#include "tests/assets/sound_decode.hpp"
+
+namespace {
+
+using namespace sound_test;
+using rw::soundgen::dbToGain;
+
+struct Expected {
+    const char* folder;
+    const char* file;
+    double minSeconds;
+    double maxSeconds;
+};
+
+// Coins can come every 70 ms, the engine plays during the 3.5 s countdown and a
+// brake lasts 1.5 s; the rest only need to sound like what they are.
+constexpr Expected kFiles[] = {
+    {"music", "Menu-Song-Loop.mp3", 30.0, 60.0},
+    {"music", "Game-Play-Song-Loop.mp3", 60.0, 90.0},
+    {"sfx", "brakes.mp3", 0.5, 1.0},
+    {"sfx", "collide1.mp3", 0.6, 1.5},
+    {"sfx", "collide2.mp3", 0.6, 1.5},
+    {"sfx", "engine_start1.mp3", 1.5, 3.5},
+    {"sfx", "engine_start2.mp3", 1.5, 3.5},
+    {"sfx", "hit1.mp3", 0.1, 0.6},
+    {"sfx", "hit2.mp3", 0.4, 1.0},
+    {"sfx", "squeal.mp3", 1.0, 1.6},
+    {"sfx", "Car-Turning-SFX.mp3", 0.1, 0.6},
+    {"sfx", "Water-Draining-SFX.mp3", 0.5, 1.0},
+    {"sfx", "Coin-Collection-SFX.mp3", 0.05, 0.25},
+    {"sfx", "camera.mp3", 0.25, 0.6},
+};
+
+void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.folder << "/" << expected.file; }
+
+std::string caseName(const testing::TestParamInfo<Expected>& info) {
+    std::string name = std::filesystem::path(info.param.file).stem().string();
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+}
+
+double peak(const Channels& sound) {
+    double top = 0.0;
+    for (const auto& channel : sound) {
+        for (float sample : channel) {
+            top = std::max(top, static_cast<double>(std::abs(sample)));
+        }
+    }
+    return top;
+}
+
+double rms(const Channels& sound, std::size_t from, std::size_t count) {
+    double sum = 0.0;
+    for (const auto& channel : sound) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            sum += static_cast<double>(channel[i]) * channel[i];
+        }
+    }
+    return std::sqrt(sum / static_cast<double>(count * sound.size()));
+}
+
+class SoundFile : public testing::TestWithParam<Expected> {
+protected:
+    MixerSession mixer_;
+};
+
+TEST_P(SoundFile, DecodesAtAPlausibleLengthAndTheCommonLevel) {
+    ASSERT_TRUE(mixer_.open()) << Mix_GetError();
+    const std::string path = soundPath(GetParam().folder, GetParam().file);
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const auto sound = decode(path);
+    ASSERT_TRUE(sound.has_value()) << Mix_GetError();
+
+    EXPECT_GE(seconds(*sound), GetParam().minSeconds);
+    EXPECT_LE(seconds(*sound), GetParam().maxSeconds);
+    // The encoder may overshoot the generator's ceiling a little, but never clip.
+    EXPECT_LE(peak(*sound), dbToGain(rw::soundgen::kCeilingDb + 1.0));
+    EXPECT_NEAR(rw::soundgen::loudnessDb(*sound), rw::soundgen::kTargetLoudnessDb, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, SoundFile, testing::ValuesIn(kFiles, kFiles + 2), caseName);
+INSTANTIATE_TEST_SUITE_P(Effects, SoundFile, testing::ValuesIn(kFiles + 2, std::end(kFiles)), caseName);
+
+class Effect : public SoundFile {};
+
+// An effect marks a moment: it must be heard at once, and stop without a click.
+TEST_P(Effect, StartsAtOnceAndEndsInSilence) {
+    ASSERT_TRUE(mixer_.open()) << Mix_GetError();
+    const auto sound = decode(soundPath(GetParam().folder, GetParam().file));
+    ASSERT_TRUE(sound.has_value()) << Mix_GetError();
+    const std::size_t window = kRate / 200;  // 5 ms
+    const std::size_t size = sound->front().size();
+    const double loudest = peak(*sound);
+
+    EXPECT_GT(rms(*sound, 0, 2 * window), loudest * dbToGain(-30.0)) << "silent for its first 10 ms";
+    EXPECT_LT(rms(*sound, size - window, window), loudest * dbToGain(-40.0)) << "cut off, not faded out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, Effect, testing::ValuesIn(kFiles + 2, std::end(kFiles)), caseName);
+
+}  // namespace
