@@ -8,8 +8,8 @@
 namespace rw::soundgen {
 namespace {
 
-// Runs `pass(index)` over every index in `order`; a loop runs twice so the
-// smoothed gain has settled by the time the kept second round starts.
+// Runs `pass(index)` over every index, forwards or backwards. A loop goes round
+// twice, so that its start already feels what happened at its end.
 template <class Pass>
 void sweep(std::size_t size, bool forward, bool loop, Pass&& pass) {
     const int rounds = loop ? 2 : 1;

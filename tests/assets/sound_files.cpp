@@ -6,7 +6,7 @@
 
 #include "assets/sound/loudness.hpp"
 #include "assets/sound/master.hpp"
-#include "tests/assets/sound_decode.hpp"
+#include "tests/assets/sound_testing.hpp"
 
 namespace {
 
@@ -47,26 +47,6 @@ std::string caseName(const testing::TestParamInfo<Expected>& info) {
     return name;
 }
 
-double peak(const Channels& sound) {
-    double top = 0.0;
-    for (const auto& channel : sound) {
-        for (float sample : channel) {
-            top = std::max(top, static_cast<double>(std::abs(sample)));
-        }
-    }
-    return top;
-}
-
-double rms(const Channels& sound, std::size_t from, std::size_t count) {
-    double sum = 0.0;
-    for (const auto& channel : sound) {
-        for (std::size_t i = from; i < from + count; ++i) {
-            sum += static_cast<double>(channel[i]) * channel[i];
-        }
-    }
-    return std::sqrt(sum / static_cast<double>(count * sound.size()));
-}
-
 class SoundFile : public testing::TestWithParam<Expected> {
 protected:
     MixerSession mixer_;
@@ -100,8 +80,10 @@ TEST_P(Effect, StartsAtOnceAndEndsInSilence) {
     const std::size_t size = sound->front().size();
     const double loudest = peak(*sound);
 
-    EXPECT_GT(rms(*sound, 0, 2 * window), loudest * dbToGain(-30.0)) << "silent for its first 10 ms";
-    EXPECT_LT(rms(*sound, size - window, window), loudest * dbToGain(-40.0)) << "cut off, not faded out";
+    for (const auto& channel : *sound) {
+        EXPECT_GT(rms(channel, 0, 2 * window), loudest * dbToGain(-30.0)) << "silent for its first 10 ms";
+        EXPECT_LT(rms(channel, size - window, window), loudest * dbToGain(-40.0)) << "cut off, not faded out";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, Effect, testing::ValuesIn(kFiles + 2, std::end(kFiles)), caseName);

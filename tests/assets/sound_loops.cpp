@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/assets/sound_decode.hpp"
+#include "tests/assets/sound_testing.hpp"
 
 namespace {
 
@@ -42,14 +42,6 @@ double largeStep(const rw::soundgen::Mono& channel, std::size_t span) {
     }
     std::sort(steps.begin(), steps.end());
     return steps[steps.size() * 99 / 100];
-}
-
-double rms(const rw::soundgen::Mono& channel, std::size_t from, std::size_t count) {
-    double sum = 0.0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        sum += static_cast<double>(channel[i]) * channel[i];
-    }
-    return std::sqrt(sum / static_cast<double>(count));
 }
 
 TEST_P(MusicLoop, EndMeetsStartWithoutAJumpOrAGap) {

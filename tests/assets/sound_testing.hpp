@@ -1,9 +1,12 @@
-// Decoding the generated sounds the way the game will: through SDL_mixer.
+// Decoding the generated sounds the way the game will, through SDL_mixer, and
+// the measures the sound tests take of them.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +63,24 @@ inline std::optional<Channels> decode(const std::string& path) {
     Channels out = deinterleave(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
     Mix_FreeChunk(chunk);
     return out;
+}
+
+inline double peak(const Channels& sound) {
+    double top = 0.0;
+    for (const auto& channel : sound) {
+        for (float sample : channel) {
+            top = std::max(top, static_cast<double>(std::abs(sample)));
+        }
+    }
+    return top;
+}
+
+inline double rms(const rw::soundgen::Mono& channel, std::size_t from, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        sum += static_cast<double>(channel[i]) * channel[i];
+    }
+    return std::sqrt(sum / static_cast<double>(count));
 }
 
 inline double seconds(const Channels& sound) { return static_cast<double>(sound.front().size()) / kRate; }
