@@ -122,11 +122,6 @@ inline double polyBlep(double t, double dt) {
 
 inline double saw(double phase, double dt) { return 2.0 * phase - 1.0 - polyBlep(phase, dt); }
 
-inline double pulse(double phase, double dt, double width) {
-    const double shifted = phase + (1.0 - width) - std::floor(phase + (1.0 - width));
-    return (phase < width ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(shifted, dt);
-}
-
 // Piecewise-linear curve through (seconds, value) points, held flat past either end.
 class Curve {
 public:
@@ -145,7 +140,6 @@ public:
         }
         return points_.back().second;
     }
-    double end() const { return points_.back().first; }
 
 private:
     std::vector<std::pair<double, double>> points_;
@@ -186,7 +180,6 @@ class Biquad {
 public:
     static Biquad lowpass(double hz, double q) { return design(hz, q, Kind::low, 0.0); }
     static Biquad highpass(double hz, double q) { return design(hz, q, Kind::high, 0.0); }
-    static Biquad bandpass(double hz, double q) { return design(hz, q, Kind::band, 0.0); }
     static Biquad highShelf(double hz, double q, double db) { return design(hz, q, Kind::shelf, db); }
 
     double process(double x) {
@@ -197,7 +190,7 @@ public:
     }
 
 private:
-    enum class Kind { low, high, band, shelf };
+    enum class Kind { low, high, shelf };
 
     static Biquad design(double hz, double q, Kind kind, double db) {
         const double w = kTwoPi * std::clamp(hz, 10.0, 0.45 * kRate) / kRate;
@@ -217,10 +210,6 @@ private:
             case Kind::high:
                 b0 = b2 = (1.0 + cw) / 2.0;
                 b1 = -(1.0 + cw);
-                break;
-            case Kind::band:
-                b0 = alpha;
-                b2 = -alpha;
                 break;
             case Kind::shelf: {
                 const double a = std::pow(10.0, db / 40.0);

@@ -137,9 +137,8 @@ Mono pad(const Hit& hit) {
     const Adsr amp{0.3, 1.2, 0.8, 0.5};
     SawStack saws(hit.hz, {-14.0, -4.0, 5.0, 13.0});
     Biquad filter = Biquad::lowpass(1500.0, 0.7);
-    return synth(amp.length(hit.held), [&](double t) {
-        return hit.velocity * amp.at(t, hit.held) * filter.process(saws.next());
-    });
+    return synth(amp.length(hit.held),
+                 [&](double t) { return hit.velocity * amp.at(t, hit.held) * filter.process(saws.next()); });
 }
 
 }  // namespace voice
@@ -201,8 +200,7 @@ Mono engine(double seconds, const Engine& build, const Curve& rpm, const Curve& 
         last = p;
         const double kick = strength * std::exp(-p * 7.0);
         const double pop = rng.bipolar() * strength * std::exp(-p * 4.0);
-        const double mix = body.process(kick, build.bodyHz, 3.0).band +
-                           0.8 * rumble.process(kick, hz * 1.5, 0.7).low +
+        const double mix = body.process(kick, build.bodyHz, 3.0).band + 0.8 * rumble.process(kick, hz * 1.5, 0.7).low +
                            build.rasp * (crank / 3000.0) * exhaust.process(pop, 700.0 + crank * 0.2, 1.5).band;
         return level.at(t) * std::tanh(1.8 * dc.process(mix));
     });

@@ -89,3 +89,31 @@ TEST_P(Effect, StartsAtOnceAndEndsInSilence) {
 INSTANTIATE_TEST_SUITE_P(Effects, Effect, testing::ValuesIn(kFiles + 2, std::end(kFiles)), caseName);
 
 }  // namespace
+
+namespace {
+
+rw::soundgen::Mono sineWave(double hz, double amplitude, double seconds) {
+    rw::soundgen::Mono out(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<float>(amplitude * std::sin(rw::soundgen::kTwoPi * hz * static_cast<double>(i) / kRate));
+    }
+    return out;
+}
+
+// The ruler the level test above relies on.
+TEST(LoudnessMeasure, WeighsLowsDownIgnoresSilenceAndTreatsMonoAsStereo) {
+    using rw::soundgen::loudnessDb;
+    const auto tone = sineWave(1000.0, 0.1, 1.0);
+    const double level = loudnessDb({tone});
+    // RMS of the tone, plus the small lift the weighting gives at 1 kHz.
+    EXPECT_NEAR(level, 20.0 * std::log10(0.1 / std::sqrt(2.0)) + 0.7, 0.3);
+
+    auto padded = tone;
+    padded.resize(3 * tone.size(), 0.0f);
+    EXPECT_NEAR(loudnessDb({padded}), level, 0.2);
+    EXPECT_NEAR(loudnessDb({tone, tone}), level, 0.01);
+    EXPECT_LT(loudnessDb({sineWave(30.0, 0.1, 1.0)}), level - 5.0);
+    EXPECT_LT(loudnessDb({rw::soundgen::Mono(kRate, 0.0f)}), -100.0);
+}
+
+}  // namespace

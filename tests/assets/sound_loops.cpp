@@ -21,9 +21,7 @@ constexpr Loop kLoops[] = {{"Menu-Song-Loop.mp3"}, {"Game-Play-Song-Loop.mp3"}};
 
 void PrintTo(const Loop& loop, std::ostream* out) { *out << loop.file; }
 
-std::string caseName(const testing::TestParamInfo<Loop>& info) {
-    return info.index == 0 ? "Menu" : "GamePlay";
-}
+std::string caseName(const testing::TestParamInfo<Loop>& info) { return info.index == 0 ? "Menu" : "GamePlay"; }
 
 class MusicLoop : public testing::TestWithParam<Loop> {
 protected:
