@@ -1,5 +1,6 @@
 #include "engine/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL2/SDL.h>
@@ -112,7 +113,10 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
   const double w = std::max(box.width(), 1e-9);
   const double h = std::max(box.height(), 1e-9);
   for (auto v = vertices_.begin() + base; v != vertices_.end(); ++v) {
-    v->tex_coord = {float((v->position.x - box.xMin) / w), float((v->position.y - box.yMin) / h)};
+    // Clamped: SDL's software renderer drops a whole batch over a coordinate a
+    // rounding error outside 0..1.
+    v->tex_coord = {float(std::clamp((v->position.x - box.xMin) / w, 0.0, 1.0)),
+                    float(std::clamp((v->position.y - box.yMin) / h, 0.0, 1.0))};
   }
   for (int i = 1; i + 1 < int(outline.size()); ++i) {
     indices_.insert(indices_.end(), {base, base + i, base + i + 1});
