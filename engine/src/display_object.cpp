@@ -61,6 +61,7 @@ void DisplayObject::removeSelf() {
 }
 
 void DisplayObject::release() {
+  if (released_) return;
   released_ = true;
   parent_.reset();
   touch_.reset();

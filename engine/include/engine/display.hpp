@@ -42,8 +42,8 @@ struct TextOptions {
   double left = 0;
   double top = 0;
   // Wraps inside a box this wide (and this high, when given).
-  std::optional<double> width;
-  std::optional<double> height;
+  std::optional<double> width = std::nullopt;
+  std::optional<double> height = std::nullopt;
   // A name registered with fonts(); unknown names use the default font.
   std::string font = Fonts::kSystem;
   double fontSize = 24;

@@ -16,9 +16,9 @@ struct TextStyle {
   std::filesystem::path fontFile;
   double size = 24;
   // When set, the text wraps inside a box this wide...
-  std::optional<double> boxWidth;
+  std::optional<double> boxWidth = std::nullopt;
   // ...and this high (cut off below); without it the box grows with the text.
-  std::optional<double> boxHeight;
+  std::optional<double> boxHeight = std::nullopt;
   // Placement of the lines inside the box.
   TextAlign align = TextAlign::Left;
 };
