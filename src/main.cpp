@@ -1,6 +1,79 @@
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
 
-int main() {
+#include "engine/app.hpp"
+#include "engine/run_options.hpp"
+#include "src/scenes/placeholder_scene.hpp"
+
+namespace {
+
+// A folder from SDL (which allocates it), or empty when SDL has none.
+std::filesystem::path fromSdl(char* path) {
+  if (path == nullptr) {
+    return {};
+  }
+  std::filesystem::path result(path);
+  SDL_free(path);
+  return result;
+}
+
+eng::AppConfig configFor(const eng::RunOptions& options) {
+  eng::AppConfig config;
+  config.headless = options.headless;
+  config.window = options.window;
+  config.resourceDir = options.resources ? std::filesystem::path(*options.resources)
+                                         : fromSdl(SDL_GetBasePath());
+  config.documentsDir = options.docs ? std::filesystem::path(*options.docs)
+                                     : fromSdl(SDL_GetPrefPath("Rainway", "Rainway"));
+  config.seed = options.seed ? *options.seed : std::random_device{}();
+  return config;
+}
+
+eng::RunLimit limitFor(const eng::RunOptions& options) {
+  eng::RunLimit limit;
+  limit.frames = options.frames;
+  if (options.seconds) {
+    limit.ms = *options.seconds * 1000.0;
+  }
+  return limit;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+  auto parsed = eng::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* error = std::get_if<eng::RunOptionsError>(&parsed)) {
+    std::fprintf(stderr, "%s\n", error->message.c_str());
+    return 2;
+  }
+  const eng::RunOptions& options = std::get<eng::RunOptions>(parsed);
+
+  auto created = eng::App::create(configFor(options));
+  if (const auto* error = std::get_if<std::string>(&created)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return 1;
+  }
+  eng::App& app = *std::get<std::unique_ptr<eng::App>>(created);
+
+  // A timed input script, when there is one, goes in as the first pump hook.
+  app.scenes().add(rw::PlaceholderScene::kName,
+                   [&app] { return std::make_unique<rw::PlaceholderScene>(app); });
+  app.scenes().gotoScene(rw::PlaceholderScene::kName);
   std::puts("Game is running.");
+
+  app.run(limitFor(options));
+
+  if (options.screenshot && !app.saveScreenshot(*options.screenshot)) {
+    std::fprintf(stderr, "rainway: cannot write the screenshot '%s': %s\n",
+                 options.screenshot->c_str(), SDL_GetError());
+    return 1;
+  }
   return 0;
 }

@@ -18,17 +18,17 @@ using TweenHandle = Handle<TweenTag>;
 // What a tween changes and how. Properties left empty are not touched, so
 // several tweens can drive different properties of one object.
 struct TweenParams {
-  std::optional<double> x;
-  std::optional<double> y;
-  std::optional<double> xScale;
-  std::optional<double> yScale;
-  std::optional<double> rotation;
-  std::optional<double> alpha;
+  std::optional<double> x = std::nullopt;
+  std::optional<double> y = std::nullopt;
+  std::optional<double> xScale = std::nullopt;
+  std::optional<double> yScale = std::nullopt;
+  std::optional<double> rotation = std::nullopt;
+  std::optional<double> alpha = std::nullopt;
   double time = 500;   // ms
   double delay = 0;    // ms
   Easing easing = Easing::linear;
-  std::function<void()> onStart;
-  std::function<void()> onComplete;
+  std::function<void()> onStart = nullptr;
+  std::function<void()> onComplete = nullptr;
 };
 
 // Time-based tweens of display objects.

@@ -1,0 +1,147 @@
+#include "engine/app.hpp"
+
+#include <string_view>
+
+namespace eng {
+namespace {
+
+// SDL falls back on drivers that draw nowhere when it finds no display; a
+// window on one of those is only wanted when someone names it.
+bool hasDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return false;
+  }
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool drawsNowhere = driver == "offscreen" || driver == "dummy";
+  const bool found = !drawsNowhere || (asked != nullptr && SDL_strcasecmp(asked, driver.data()) == 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return found;
+}
+
+std::unique_ptr<Renderer> makeRenderer(const AppConfig& config) {
+  if (config.headless) {
+    return Renderer::createHeadless(config.window.width, config.window.height);
+  }
+  if (!hasDisplay()) {
+    return nullptr;
+  }
+  return Renderer::createWindowed(config.title, config.window.width, config.window.height);
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<App>, std::string> App::create(const AppConfig& config) {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    return std::string("rainway: SDL cannot start: ") + SDL_GetError();
+  }
+  std::unique_ptr<Renderer> renderer = makeRenderer(config);
+  if (!renderer) {
+    std::string error = config.headless
+                            ? std::string("rainway: cannot make an offscreen image: ") + SDL_GetError()
+                            : std::string("rainway: no display found to open a window on; "
+                                          "run with --headless to play without one");
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return error;
+  }
+  return std::unique_ptr<App>(new App(config, std::move(renderer)));
+}
+
+App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
+    : headless_(config.headless),
+      documentsDir_(config.documentsDir),
+      seed_(config.seed),
+      renderer_(std::move(renderer)),
+      display_(*renderer_),
+      clock_(config.headless ? Clock::makeVirtual() : Clock::makeReal()),
+      timers_(clock_),
+      tweens_(clock_),
+      scenes_(clock_, display_.stage()) {
+  display_.setResourceRoot(config.resourceDir);
+}
+
+App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+void App::tick(double dtMs) {
+  clock_.advance(dtMs);
+  const double now = clock_.now();
+  scenes_.setQueueing(true);
+  pumpHooks_.dispatch(now);
+  pollEvents();
+  timers_.fireDue(now);
+  tweens_.step(now);
+  frameListeners_.dispatch(now);
+  scenes_.step(now);
+  scenes_.setQueueing(false);
+  if (!headless_) {
+    display_.render();
+  }
+  ++frames_;
+}
+
+void App::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    handle(event);
+    eventHooks_.dispatch(event);
+  }
+}
+
+void App::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit();
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        display_.refreshScreen();
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0 &&
+          renderer_->window() != nullptr) {
+        SDL_Window* window = renderer_->window();
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        display_.refreshScreen();
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void App::waitForFrameSlot() {
+  // Frames are booked on a fixed 60 Hz schedule, so sleeping in whole
+  // milliseconds neither drifts above 60 a second nor loses frames to rounding.
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency * 1000.0;
+  if (!nextFrameAt_ || now > *nextFrameAt_ + kFrameMs) {
+    nextFrameAt_ = now;  // first frame, or fallen behind: start the schedule again
+  } else if (now < *nextFrameAt_) {
+    SDL_Delay(static_cast<Uint32>(*nextFrameAt_ - now));
+  }
+  *nextFrameAt_ += kFrameMs;
+}
+
+void App::run(const RunLimit& limit) {
+  while (!quitting_) {
+    if (limit.frames && frames_ >= *limit.frames) {
+      return;
+    }
+    if (limit.ms && clock_.now() + kTimeSlackMs >= *limit.ms) {
+      return;
+    }
+    if (!headless_) {
+      waitForFrameSlot();
+    }
+    tick();
+  }
+}
+
+bool App::saveScreenshot(const std::string& path) {
+  display_.render();
+  return renderer_->saveScreenshot(path);
+}
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/app.hpp"
+
+namespace rw {
+
+// Stands in for the game's first scene until the game has scenes of its own.
+class PlaceholderScene : public eng::Scene {
+ public:
+  static constexpr const char* kName = "placeholder";
+
+  explicit PlaceholderScene(eng::App& app) : app_(app) {}
+
+  void create(const eng::Ref<eng::Group>& view) override;
+  void enter() override;
+  void exit() override;
+
+ private:
+  eng::App& app_;
+  eng::WeakRef<eng::Rect> spinner_;
+  eng::FrameListenerHandle spin_;
+};
+
+}  // namespace rw

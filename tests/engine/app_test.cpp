@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/app.hpp"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::unique_ptr<eng::App> headlessApp() {
+  eng::AppConfig config;
+  config.headless = true;
+  auto created = eng::App::create(config);
+  if (auto* error = std::get_if<std::string>(&created)) {
+    ADD_FAILURE() << *error;
+    return nullptr;
+  }
+  return std::move(std::get<std::unique_ptr<eng::App>>(created));
+}
+
+class LoggingScene : public eng::Scene {
+ public:
+  explicit LoggingScene(Log& log) : log_(log) {}
+  void create(const eng::Ref<eng::Group>&) override { log_.push_back("scene create"); }
+  void enter() override { log_.push_back("scene enter"); }
+
+ private:
+  Log& log_;
+};
+
+void pushUserEvent() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST(App, TickRunsItsStepsInTheDocumentedOrder) {
+  const auto app = headlessApp();
+  ASSERT_TRUE(app);
+  Log log;
+  std::vector<double> times;
+  auto note = [&](const std::string& what) {
+    log.push_back(what);
+    times.push_back(app->clock().now());
+  };
+  app->scenes().add("s", [&log] { return std::make_unique<LoggingScene>(log); });
+
+  // Registered against the order they must run in.
+  app->frameListeners().add([&](double) { note("frame"); });
+  const eng::Ref<eng::Group> object = app->display().newGroup();
+  app->tweens().to(object, {.x = 1, .time = 0, .onComplete = [&] { note("tween"); }});
+  app->timers().after(0, [&] {
+    note("timer");
+    app->scenes().gotoScene("s");  // a go-to from a handler waits for the scene step
+  });
+  app->eventHooks().add([&](const SDL_Event& event) {
+    if (event.type == SDL_USEREVENT) {
+      note("event");
+    }
+  });
+  app->pumpHooks().add([&](double) { note("pump"); });
+  pushUserEvent();
+
+  app->tick();
+  EXPECT_EQ(log, (Log{"pump", "event", "timer", "tween", "frame", "scene create", "scene enter"}));
+  for (const double t : times) {
+    EXPECT_EQ(t, eng::kFrameMs) << "the clock stands still through a tick";
+  }
+  EXPECT_EQ(app->frameCount(), 1);
+}
+
+TEST(App, VirtualClockAndRunLimits) {
+  const auto app = headlessApp();
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(app->isHeadless());
+  EXPECT_TRUE(app->clock().isVirtual());
+  app->tick(5);
+  EXPECT_EQ(app->clock().now(), 5);
+
+  app->run({.frames = 11});
+  EXPECT_EQ(app->frameCount(), 11);
+  EXPECT_DOUBLE_EQ(app->clock().now(), 5 + 10 * eng::kFrameMs);
+
+  // One second from the start is reached in the 60th frame of 1000/60 ms.
+  const auto timed = headlessApp();
+  ASSERT_TRUE(timed);
+  timed->run({.ms = 1000});
+  EXPECT_EQ(timed->frameCount(), 60);
+}
+
+TEST(App, QuitEventEndsTheRun) {
+  const auto app = headlessApp();
+  ASSERT_TRUE(app);
+  int frames = 0;
+  app->frameListeners().add([&](double) {
+    if (++frames == 3) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  app->run({.frames = 100});
+  EXPECT_TRUE(app->isQuitting());
+  EXPECT_EQ(app->frameCount(), 4) << "the quit is taken in the next tick's event step";
+}
+
+}  // namespace
