@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/app.hpp"
+#include "engine/input.hpp"
+#include "engine/input_script.hpp"
 #include "engine/run_options.hpp"
 #include "src/scenes/placeholder_scene.hpp"
 
@@ -55,6 +58,16 @@ int main(int argc, char* argv[]) {
   }
   const eng::RunOptions& options = std::get<eng::RunOptions>(parsed);
 
+  std::optional<eng::InputScript> script;
+  if (options.input) {
+    auto loaded = eng::loadInputScript(*options.input);
+    if (const auto* error = std::get_if<eng::ScriptError>(&loaded)) {
+      std::fprintf(stderr, "rainway: %s\n", error->describe(*options.input).c_str());
+      return 2;
+    }
+    script = std::get<eng::InputScript>(std::move(loaded));
+  }
+
   auto created = eng::App::create(configFor(options));
   if (const auto* error = std::get_if<std::string>(&created)) {
     std::fprintf(stderr, "%s\n", error->c_str());
@@ -62,13 +75,19 @@ int main(int argc, char* argv[]) {
   }
   eng::App& app = *std::get<std::unique_ptr<eng::App>>(created);
 
-  // A timed input script, when there is one, goes in as the first pump hook.
+  // Input's pump hook goes in first, so that a script's steps lead each tick.
+  eng::Input input(app);
+  if (script) input.playScript(std::move(*script));
   app.scenes().add(rw::PlaceholderScene::kName,
-                   [&app] { return std::make_unique<rw::PlaceholderScene>(app); });
+                   [&app, &input] { return std::make_unique<rw::PlaceholderScene>(app, input); });
   app.scenes().gotoScene(rw::PlaceholderScene::kName);
   std::puts("Game is running.");
 
   app.run(limitFor(options));
+  if (const auto error = input.scriptError()) {
+    std::fprintf(stderr, "rainway: %s\n", error->describe(*options.input).c_str());
+    return 2;
+  }
 
   if (options.screenshot && !app.saveScreenshot(*options.screenshot)) {
     std::fprintf(stderr, "rainway: cannot write the screenshot '%s': %s\n",

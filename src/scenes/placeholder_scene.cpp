@@ -1,5 +1,7 @@
 #include "src/scenes/placeholder_scene.hpp"
 
+#include <cstdio>
+
 namespace rw {
 
 namespace {
@@ -22,7 +24,14 @@ void PlaceholderScene::create(const eng::Ref<eng::Group>& view) {
   title.top = 700;
   title.width = eng::kContentWidth;
   title.align = eng::TextAlign::Center;
-  display.newText(title, view.get());
+  const eng::Ref<eng::Text> name = display.newText(title, view.get());
+  // Something to tap: the title answers on the console and turns the square green.
+  input_.touch().addListener(name, [spinner = spinner_](const eng::TouchEvent& event) {
+    if (event.phase != eng::TouchPhase::ended) return true;
+    std::puts("Rainway tapped.");
+    if (const auto rect = spinner.lock()) rect->setFillColor(eng::Color::rgba(60, 200, 90));
+    return true;
+  });
 }
 
 void PlaceholderScene::enter() {

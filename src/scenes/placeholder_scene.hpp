@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app.hpp"
+#include "engine/input.hpp"
 
 namespace rw {
 
@@ -9,7 +10,7 @@ class PlaceholderScene : public eng::Scene {
  public:
   static constexpr const char* kName = "placeholder";
 
-  explicit PlaceholderScene(eng::App& app) : app_(app) {}
+  PlaceholderScene(eng::App& app, eng::Input& input) : app_(app), input_(input) {}
 
   void create(const eng::Ref<eng::Group>& view) override;
   void enter() override;
@@ -17,6 +18,7 @@ class PlaceholderScene : public eng::Scene {
 
  private:
   eng::App& app_;
+  eng::Input& input_;
   eng::WeakRef<eng::Rect> spinner_;
   eng::FrameListenerHandle spin_;
 };
