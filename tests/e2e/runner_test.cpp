@@ -117,6 +117,14 @@ TEST_F(RunnerFixture, HeadlessRunLetterboxesTheContentIntoTheScreenshot) {
   }
 }
 
+TEST_F(RunnerFixture, PlayOnTheTitleStartsARunAndLogsIt) {
+  std::ofstream(dir / "play.txt") << "at 100 taptext PLAY\n";
+  const Result result = run("--headless --seconds 1.2 --input play.txt --docs .");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  EXPECT_TRUE(fs::exists(dir / "player_data.txt"));
+}
+
 TEST_F(RunnerFixture, BadFlagsStopWithCodeTwoAndOneLine) {
   for (const std::string args : {"--frames ten", "--speedy", "--window 640", "--seed -3"}) {
     SCOPED_TRACE(args);
