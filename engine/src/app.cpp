@@ -98,11 +98,9 @@ void App::handle(const SDL_Event& event) {
       }
       return;
     case SDL_KEYDOWN:
-      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0 &&
-          renderer_->window() != nullptr) {
-        SDL_Window* window = renderer_->window();
-        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0 && window() != nullptr) {
+        const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         display_.refreshScreen();
       }
       return;

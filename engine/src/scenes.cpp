@@ -34,7 +34,7 @@ void Scenes::notify(Entry& entry, Fn&& fn) {
 
 void Scenes::gotoScene(std::string_view name, SceneTransition transition) {
   if (find(name) == nullptr) {
-    std::cerr << "rainway: no scene named '" << name << "'\n";
+    std::cerr << "scenes: no scene named '" << name << "'\n";
     return;
   }
   pending_ = Request{std::string(name), transition};
@@ -58,7 +58,7 @@ void Scenes::step(double now) {
       incoming.view->setAlpha(share);
     }
   }
-  // One go-to per step: one asked by the notices it sends waits for the next.
+  // At most one go-to per step, so notices that keep asking cannot hold the tick up.
   if (!fade_ && pending_) {
     beginPending();
   }

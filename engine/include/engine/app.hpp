@@ -68,6 +68,8 @@ class App {
   App& operator=(const App&) = delete;
 
   bool isHeadless() const { return headless_; }
+  // Nullptr headless.
+  SDL_Window* window() const { return renderer_->window(); }
   const std::filesystem::path& documentsDir() const { return documentsDir_; }
   std::uint32_t seed() const { return seed_; }
 
