@@ -1,1 +1,0 @@
-// Removed once the game has sources of its own.

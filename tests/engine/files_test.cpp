@@ -1,0 +1,117 @@
+#include "engine/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/files_temp_folder.hpp"
+
+namespace {
+
+enum class Step { create, write, sync, rename };
+
+// Real file operations that break at one step; a broken write leaves half its bytes.
+class FailingOps final : public eng::FileOps {
+ public:
+  explicit FailingOps(Step step) : step_(step) {}
+  int create(const std::filesystem::path& path) const override {
+    return step_ == Step::create ? -1 : FileOps::create(path);
+  }
+  bool write(int fd, std::string_view bytes) const override {
+    if (step_ != Step::write) return FileOps::write(fd, bytes);
+    FileOps::write(fd, bytes.substr(0, bytes.size() / 2));
+    return false;
+  }
+  bool sync(int fd) const override { return step_ != Step::sync && FileOps::sync(fd); }
+  bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const override {
+    return step_ != Step::rename && FileOps::rename(from, to);
+  }
+
+ private:
+  Step step_;
+};
+
+TEST(Documents, ReadTellsAbsentFromUnreadable) {
+  TempFolder temp;
+  const eng::Documents documents{temp.path()};
+  temp.put("small.txt", "hello");
+  temp.put("large.txt", std::string(101, 'x'));
+  std::filesystem::create_directory(temp.path() / "folder.txt");
+
+  EXPECT_EQ(documents.read("small.txt", 100), "hello");
+  EXPECT_EQ(documents.read("small.txt", 5), "hello");
+
+  for (const char* name : {"large.txt", "folder.txt", "missing.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(documents.read(name, 100));
+  }
+  EXPECT_TRUE(documents.exists("large.txt"));
+  EXPECT_TRUE(documents.exists("folder.txt"));
+  EXPECT_FALSE(documents.exists("missing.txt"));
+}
+
+TEST(Documents, WriteCreatesAndReplacesLeavingNoTemporary) {
+  TempFolder temp;
+  const eng::Documents documents{temp.path()};
+
+  ASSERT_TRUE(documents.write("record.txt", "first"));
+  EXPECT_EQ(temp.get("record.txt"), "first");
+  ASSERT_TRUE(documents.write("record.txt", std::string(10000, 'y')));
+  EXPECT_EQ(temp.get("record.txt"), std::string(10000, 'y'));
+  ASSERT_TRUE(documents.write("record.txt", ""));
+  EXPECT_EQ(temp.get("record.txt"), "");
+
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(Documents, FailedWriteKeepsThePreviousFileWhole) {
+  for (const Step step : {Step::create, Step::write, Step::sync, Step::rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    TempFolder temp;
+    temp.put("record.txt", "old content");
+    const eng::Documents documents{temp.path(), std::make_shared<const FailingOps>(step)};
+
+    EXPECT_FALSE(documents.write("record.txt", "new content that is longer"));
+    EXPECT_EQ(temp.get("record.txt"), "old content");
+    EXPECT_FALSE(temp.has("record.txt.tmp"));
+  }
+}
+
+TEST(Documents, WriteIntoAMissingFolderFails) {
+  TempFolder temp;
+  const eng::Documents documents{temp.path() / "not-there"};
+  EXPECT_FALSE(documents.write("record.txt", "text"));
+}
+
+TEST(Documents, MoveReplacesAnOlderFileOfTheNewName) {
+  TempFolder temp;
+  const eng::Documents documents{temp.path()};
+  temp.put("a.txt", "new");
+  temp.put("b.txt", "old");
+
+  ASSERT_TRUE(documents.move("a.txt", "b.txt"));
+  EXPECT_FALSE(temp.has("a.txt"));
+  EXPECT_EQ(temp.get("b.txt"), "new");
+  EXPECT_FALSE(documents.move("a.txt", "b.txt"));
+  EXPECT_EQ(temp.get("b.txt"), "new");
+}
+
+TEST(Documents, PrefPathIsAUsableFolderUnderTheUsersData) {
+  TempFolder temp;
+  ASSERT_EQ(::setenv("XDG_DATA_HOME", temp.path().c_str(), 1), 0);
+  const auto documents = eng::Documents::atPrefPath();
+  ::unsetenv("XDG_DATA_HOME");
+
+  ASSERT_TRUE(documents);
+  EXPECT_TRUE(std::filesystem::is_directory(documents->folder()));
+  EXPECT_EQ(std::filesystem::relative(documents->folder(), temp.path()).begin()->string(),
+            "Rainway");
+  ASSERT_TRUE(documents->write("record.txt", "kept"));
+  EXPECT_EQ(documents->read("record.txt", 100), "kept");
+}
+
+}  // namespace
