@@ -1,0 +1,4 @@
+#include "ui/ui_art.hpp"
+namespace artgen {
+std::vector<ImageArt> panelImages() { return {}; }
+}
