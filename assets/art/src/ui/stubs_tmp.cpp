@@ -1,4 +1,0 @@
-#include "ui/ui_art.hpp"
-namespace artgen {
-std::vector<ImageArt> panelImages() { return {}; }
-}
