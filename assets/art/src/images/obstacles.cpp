@@ -23,20 +23,16 @@ void startEndGraphic(const DrawContext& c) {
 // units so stacked stripes join.
 void turningZone(const DrawContext& c) {
   cairo_t* cr = c.cr;
-  fillRect(cr, 0, 0, c.width, c.height, withAlpha(pal::kInk, 0.78));
   const double mid = c.width / 2;
   const double slope = 0.45;
-  for (double base = -200; base < c.height + 40; base += 40) {
-    for (double side : {-1.0, 1.0}) {
-      const double edge = side * (mid + 1);
-      fillPolygon(cr,
-                  {{mid, base},
-                   {mid + edge, base + (mid + 1) * slope},
-                   {mid + edge, base + (mid + 1) * slope + 18},
-                   {mid, base + 18}},
+  mirrorSymmetric(cr, c.width, c.height, [&] {
+    fillRect(cr, 0, 0, c.width, c.height, withAlpha(pal::kInk, 0.78));
+    for (double base = -200; base < c.height + 40; base += 40) {
+      fillPolygon(cr, {{mid + 1, base}, {-1, base + (mid + 1) * slope}, {-1, base + (mid + 1) * slope + 18},
+                       {mid + 1, base + 18}},
                   withAlpha(pal::kLineYellow, 0.92));
     }
-  }
+  });
 }
 
 // A puddle reaching every side of its image: its bounds are what the car hits.

@@ -178,7 +178,8 @@ void car(cairo_t* cr, const Look& look, const Pose& pose, const Details& d) {
                  {w / 2 - 2, nose},
                  {w / 2 - 2, nose - 2},
                  {-w / 2 + 2, nose - 2}},
-                pal::kInk);
+                look.paintDark);
+    strokeLine(cr, {-w / 2 + 6, nose + depth * 0.6}, {w / 2 - 6, nose + depth * 0.6}, 4, pal::kSteel);
     for (int i = 0; i < 3; ++i) {
       const double y = nose + depth + 8 + i * 12 * d.crumple;
       strokeLine(cr, {-w / 2 + 10, y + 4}, {-w / 6, y - 4}, 2.5, withAlpha(look.paintDark, 0.9));
@@ -284,10 +285,16 @@ void paintTyres(const DrawContext& c, const FramePicture& p) {
   const Point mid{c.width / 2, c.height / 2};
   wheelSet(cr, mid);
   if (p.set == "Tire_water") {
+    // Each wheel churns a ring of foam in the flood.
     for (double sx : {-1.0, 1.0}) {
       for (double sy : {-1.0, 1.0}) {
-        spray(cr, {mid.x + sx * 40, mid.y + sy * kAxle}, sx > 0 ? 0.0 : kPi, 16, 1.6, 0.7,
-              static_cast<unsigned>(sx * 3 + sy * 5 + 20));
+        const Point w{mid.x + sx * (56 - kWheelW / 2), mid.y + sy * kAxle};
+        cairo_set_line_width(cr, 4);
+        ellipsePath(cr, w.x, w.y, kWheelW / 2 + 4, kWheelL / 2 + 5);
+        setColour(cr, withAlpha(pal::kFoam, 0.85));
+        cairo_stroke(cr);
+        spray(cr, {w.x - sx * 6, w.y + 14}, kPi / 2 + sx * 0.6, 18, 1.0, 0.5,
+              static_cast<unsigned>(20 + (sx > 0 ? 1 : 0) + (sy > 0 ? 2 : 0)));
       }
     }
   }
