@@ -2,17 +2,16 @@
 // path at its size, the scaled copies of pictures drawn at a given size, and
 // the size rules the screens' layouts lean on.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "art_pixels.hpp"
 
 namespace {
 
@@ -88,22 +87,10 @@ const Expected kPictures[] = {
     {"art/ui/skip_btn.png", 220, 62, D},
 };
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-std::string resource(const std::string& relative) { return std::string(RAINWAY_RESOURCE_DIR) + "/" + relative; }
+using art_test::Picture;
 
 std::string variant(const std::string& path, const std::string& suffix) {
   return path.substr(0, path.rfind(".png")) + suffix + ".png";
-}
-
-// Decoded as 8-bit RGBA in memory order, whatever the file's own format.
-Surface load(const std::string& relative) {
-  Surface raw(IMG_Load(resource(relative).c_str()));
-  if (!raw) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 struct Coverage {
@@ -113,19 +100,20 @@ struct Coverage {
   double mean[4] = {0, 0, 0, 0};  // premultiplied, 0..255
 };
 
-Coverage coverage(const SDL_Surface& s) {
+Coverage coverage(const Picture& p) {
   Coverage c;
-  const double count = static_cast<double>(s.w) * s.h;
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
-    for (int x = 0; x < s.w; ++x) {
-      const std::uint8_t* p = row + 4 * x;
-      const double a = p[3] / 255.0;
-      if (p[3] == 255) c.opaque += 1;
-      if (p[3] > 0) c.visible += 1;
-      if (c.colours.size() < 64) c.colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
-      for (int k = 0; k < 3; ++k) c.mean[k] += p[k] * a;
-      c.mean[3] += p[3];
+  const double count = static_cast<double>(p.width()) * p.height();
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      const art_test::Pixel px = p.at(x, y);
+      const double a = px.a / 255.0;
+      if (px.a == 255) c.opaque += 1;
+      if (px.a > 0) c.visible += 1;
+      if (c.colours.size() < 64) c.colours.insert(static_cast<std::uint32_t>(px.r << 16 | px.g << 8 | px.b));
+      c.mean[0] += px.r * a;
+      c.mean[1] += px.g * a;
+      c.mean[2] += px.b * a;
+      c.mean[3] += px.a;
     }
   }
   c.opaque /= count;
@@ -137,11 +125,11 @@ Coverage coverage(const SDL_Surface& s) {
 TEST(UiArt, EveryPictureIsWrittenAtItsSizeAndShowsSomething) {
   for (const Expected& e : kPictures) {
     SCOPED_TRACE(e.path);
-    const Surface s = load(e.path);
-    ASSERT_NE(s, nullptr) << IMG_GetError();
-    EXPECT_EQ(s->w, e.width);
-    EXPECT_EQ(s->h, e.height);
-    const Coverage c = coverage(*s);
+    const auto p = Picture::load(e.path);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->width(), e.width);
+    EXPECT_EQ(p->height(), e.height);
+    const Coverage c = coverage(*p);
     EXPECT_GT(c.visible, 0.1);
     EXPECT_GT(c.colours.size(), 8u);
     if (e.opaque) {
@@ -155,28 +143,22 @@ TEST(UiArt, EveryPictureIsWrittenAtItsSizeAndShowsSomething) {
 TEST(UiArt, ScaledCopiesExistExactlyForPicturesDrawnAtAGivenSize) {
   for (const Expected& e : kPictures) {
     SCOPED_TRACE(e.path);
-    const std::string twice = variant(e.path, "@2x");
-    const std::string half = variant(e.path, "@0_5x");
+    const auto twice = Picture::load(variant(e.path, "@2x"));
+    const auto half = Picture::load(variant(e.path, "@0_5x"));
     if (e.sizing == Sizing::Natural) {
-      EXPECT_FALSE(std::filesystem::exists(resource(twice)));
-      EXPECT_FALSE(std::filesystem::exists(resource(half)));
+      EXPECT_FALSE(twice || half);
       continue;
     }
-    const Surface base = load(e.path);
-    const Surface big = load(twice);
-    const Surface small = load(half);
-    ASSERT_NE(base, nullptr);
-    ASSERT_NE(big, nullptr);
-    ASSERT_NE(small, nullptr);
-    EXPECT_EQ(big->w, 2 * e.width);
-    EXPECT_EQ(big->h, 2 * e.height);
-    EXPECT_EQ(small->w, (e.width + 1) / 2);  // odd sizes round up
-    EXPECT_EQ(small->h, (e.height + 1) / 2);
+    const auto base = Picture::load(e.path);
+    ASSERT_TRUE(base && twice && half);
+    EXPECT_EQ(std::pair(twice->width(), twice->height()), std::pair(2 * e.width, 2 * e.height));
+    // Odd sizes round up.
+    EXPECT_EQ(std::pair(half->width(), half->height()), std::pair((e.width + 1) / 2, (e.height + 1) / 2));
     // The same picture at each scale: the overall colour barely moves (edges
     // soften a little on the smallest copies).
     const Coverage b = coverage(*base);
-    for (const Surface* copy : {&big, &small}) {
-      const Coverage v = coverage(**copy);
+    for (const Picture& copy : {*twice, *half}) {
+      const Coverage v = coverage(copy);
       for (int k = 0; k < 4; ++k) EXPECT_NEAR(v.mean[k], b.mean[k], std::max(4.0, b.mean[k] * 0.06)) << "channel " << k;
     }
   }
@@ -193,18 +175,16 @@ TEST(UiArt, PairedPicturesShareTheirSizes) {
       {"art/ui/ui_upgrades/powerup_empty.png", "art/ui/ui_upgrades/powerup_filled.png"},
   };
   for (const auto& group : groups) {
-    SCOPED_TRACE(group.front());
-    const Surface first = load(group.front());
-    ASSERT_NE(first, nullptr);
+    const auto first = Picture::load(group.front());
+    ASSERT_TRUE(first.has_value()) << group.front();
     for (const std::string& path : group) {
-      const Surface s = load(path);
-      ASSERT_NE(s, nullptr) << path;
-      EXPECT_EQ(s->w, first->w) << path;
-      EXPECT_EQ(s->h, first->h) << path;
+      const auto p = Picture::load(path);
+      ASSERT_TRUE(p.has_value()) << path;
+      EXPECT_EQ(std::pair(p->width(), p->height()), std::pair(first->width(), first->height())) << path;
     }
   }
   // The first check box's height sets the objective rows' spacing inside 80-unit bands.
-  EXPECT_LE(load("art/ui/ui_objectives/obj_blank.png")->h, 80);
+  EXPECT_LE(Picture::load("art/ui/ui_objectives/obj_blank.png")->height(), 80);
 }
 
 }  // namespace

@@ -35,24 +35,14 @@ void spunVan(const DrawContext& c, Point at, double heading) {
   ui::runFrame(c, kVan, "Car_FishTail_Crash", 32, {at, kCarScale, 90 + heading});
 }
 
-// A jagged flash where the car struck.
+// A flash where the car struck: a hot glow and two crossed glints.
 void impact(cairo_t* cr, Point at, double radius) {
-  for (const auto& [scale, colour] : {std::pair{1.0, pal::kWarning}, std::pair{0.62, rgb(255, 236, 140)}}) {
-    for (int i = 0; i < 20; ++i) {
-      const double a = i * kPi / 10;
-      const double r = radius * scale * (i % 2 ? 0.5 : 1.0);
-      const double x = at.x + std::cos(a) * r;
-      const double y = at.y + std::sin(a) * r;
-      if (i == 0) {
-        cairo_move_to(cr, x, y);
-      } else {
-        cairo_line_to(cr, x, y);
-      }
-    }
-    cairo_close_path(cr);
-    setColour(cr, colour);
-    cairo_fill(cr);
-  }
+  radialBlob(cr, at.x, at.y, radius * 1.3, radius * 1.3, withAlpha(pal::kWarning, 0.9));
+  sparkle(cr, at, radius, rgb(255, 236, 140));
+  Saved s(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, kPi / 4);
+  sparkle(cr, {0, 0}, radius * 0.7, pal::kWhite);
 }
 
 void smoke(cairo_t* cr, Point at) {
@@ -70,8 +60,8 @@ void stars(cairo_t* cr, Point at) {
 void treeScene(const DrawContext& c) {
   road(c);
   const Point hit{286, 150};
-  impact(c.cr, hit, 34);
   crashedVan(c, {hit.x - 74, 152}, 6);
+  impact(c.cr, hit, 34);
   ui::runPicture(c, "art/obstacles/tree.png", {{318, 142}, 0.62, 90});
   Scatter rnd(3);
   for (int i = 0; i < 7; ++i) {
@@ -84,8 +74,8 @@ void treeScene(const DrawContext& c) {
 void streetlampScene(const DrawContext& c) {
   road(c);
   const Point hit{300, 156};
-  impact(c.cr, hit, 32);
   crashedVan(c, {hit.x - 72, 160}, -4);
+  impact(c.cr, hit, 32);
   ui::runPicture(c, "art/obstacles/streetlamp.png", {{318, 140}, 0.66, 90});
   // Glass from the lamp's head.
   Scatter rnd(8);
@@ -122,8 +112,8 @@ void deadendScene(const DrawContext& c) {
     fillEllipse(cr, 376, y + 16, 10, 3, withAlpha(pal::kFoam, 0.7));
   }
   const Point hit{292, 150};
-  impact(cr, hit, 28);
   crashedVan(c, {hit.x - 78, 154}, 4);
+  impact(cr, hit, 28);
   // The barricade: striped boards on two posts.
   fillRoundedRect(cr, 296, 36, 22, 212, 4, pal::kInk);
   {
@@ -158,8 +148,8 @@ void wallScene(const DrawContext& c) {
   cairo_t* cr = c.cr;
   road(c);
   const Point hit{298, 146};
-  impact(cr, hit, 30);
   crashedVan(c, {hit.x - 76, 150}, 0);
+  impact(cr, hit, 30);
   constexpr double kLeft = 304;
   constexpr double kWidth = 44;
   fillRect(cr, kLeft + 4, 0, kWidth, c.height, withAlpha(pal::kInk, 0.35));

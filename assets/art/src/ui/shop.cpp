@@ -1,7 +1,6 @@
 // The upgrades shop: the caution-tape header, the showroom cards of the three
 // cars, the equipped mark, the level pips and the tow-truck power-up.
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,20 +112,32 @@ void pip(const DrawContext& c, bool filled) {
   fillRoundedRect(cr, 7, 6, c.width - 14, c.height * 0.32, r * 0.6, withAlpha(ui::kGo.light, 0.7));
 }
 
-// The tow-truck power-up, a card like the bus-pass tickets beside it.
+// A ticket with round notches punched in both sides.
+void notchedTicketPath(cairo_t* cr, double x0, double y0, double x1, double y1, double corner, double notch) {
+  const double ym = (y0 + y1) / 2;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1 - corner, y0 + corner, corner, -kPi / 2, 0);
+  cairo_arc_negative(cr, x1, ym, notch, -kPi / 2, kPi / 2);
+  cairo_arc(cr, x1 - corner, y1 - corner, corner, 0, kPi / 2);
+  cairo_arc(cr, x0 + corner, y1 - corner, corner, kPi / 2, kPi);
+  cairo_arc_negative(cr, x0, ym, notch, kPi / 2, 3 * kPi / 2);
+  cairo_arc(cr, x0 + corner, y0 + corner, corner, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+// The tow-truck power-up: a ticket in the bus passes' shape and size, in the truck's orange.
 void towTruckIcon(const DrawContext& c) {
   cairo_t* cr = c.cr;
-  const Colour paper = rgb(255, 206, 120);
-  const Colour ink = rgb(150, 60, 10);
-  fillRoundedRect(cr, 8, 14, c.width - 12, c.height - 24, 14, withAlpha(pal::kInk, 0.45));
-  fillRoundedRect(cr, 4, 10, c.width - 12, c.height - 24, 14, paper);
-  cairo_set_line_width(cr, 3);
-  roundedRectPath(cr, 10, 16, c.width - 24, c.height - 36, 10);
-  cairo_set_dash(cr, std::array<double, 2>{6, 4}.data(), 2, 0);
-  setColour(cr, ink);
+  notchedTicketPath(cr, 8, 14, c.width - 4, c.height - 10, 14, 10);
+  setColour(cr, withAlpha(pal::kInk, 0.45));
+  cairo_fill(cr);
+  notchedTicketPath(cr, 4, 10, c.width - 8, c.height - 14, 14, 10);
+  fillAndStroke(cr, rgb(255, 206, 120), rgb(150, 60, 10), 3);
+  notchedTicketPath(cr, 11, 17, c.width - 15, c.height - 21, 9, 7);
+  cairo_set_line_width(cr, 2);
+  setColour(cr, withAlpha(pal::kWhite, 0.85));
   cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  ui::sideTowTruck(cr, {c.width / 2 - 4, c.height * 0.7}, c.width * 0.72);
+  ui::sideTowTruck(cr, {c.width / 2 - 4, c.height * 0.72}, c.width * 0.72);
 }
 
 }  // namespace
@@ -135,7 +146,7 @@ std::vector<ImageArt> shopImages() {
   return {
       {"art/ui/ui_upgrades/caution_top.png", 768, 364, Sizing::Drawn, cautionTop},
       {"art/ui/ui_upgrades/blank_btn.png", 170, 56, Sizing::Natural,
-       [](const DrawContext& c) { ui::buttonFace(c, ui::kGo, ""); }},
+       [](const DrawContext& c) { ui::buttonFace(c, ui::kBuy, ""); }},
       card("art/ui/ui_upgrades/minivan_select.png", ui::Model::Minivan),
       card("art/ui/ui_upgrades/sedan_select.png", ui::Model::Sedan),
       card("art/ui/ui_upgrades/sportscar_select.png", ui::Model::SportsCar),

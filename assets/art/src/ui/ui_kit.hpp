@@ -20,6 +20,8 @@ struct FaceColours {
 };
 
 inline constexpr FaceColours kGo{rgb(62, 176, 70), rgb(28, 106, 42), rgb(150, 226, 120)};
+// Deeper, for faces whose white label the game draws without an outline.
+inline constexpr FaceColours kBuy{rgb(36, 140, 58), rgb(18, 86, 34), rgb(84, 180, 86)};
 inline constexpr FaceColours kBlue{rgb(36, 120, 200), rgb(20, 66, 128), rgb(110, 182, 242)};
 inline constexpr FaceColours kShop{rgb(246, 146, 28), rgb(170, 84, 10), rgb(255, 206, 110)};
 inline constexpr FaceColours kGrey{rgb(138, 144, 156), rgb(78, 84, 96), rgb(196, 200, 208)};
