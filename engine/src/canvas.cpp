@@ -35,8 +35,24 @@ SDL_Color vertexColor(Color c, double alpha) {
   return {c.r, c.g, c.b, Uint8(std::lround(c.a * std::clamp(alpha, 0.0, 1.0)))};
 }
 
+namespace {
+
+Ref<Texture> whiteTexel(const Ref<TextureOwner>& owner) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_FillRect(s, nullptr, 0xffffffff);
+  Ref<Texture> t = Texture::fromSurface(owner, s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+}  // namespace
+
 Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend)
-    : renderer_(renderer), owner_(std::move(owner)), customBlend_(customBlend) {}
+    : renderer_(renderer),
+      owner_(std::move(owner)),
+      customBlend_(customBlend),
+      solid_(whiteTexel(owner_)) {}
 
 void Canvas::begin(double pixelsPerUnit) {
   ppu_ = pixelsPerUnit;
@@ -69,11 +85,7 @@ void Canvas::flush() {
                          : SDL_BLENDMODE_ADD;
       break;
   }
-  if (texture_) {
-    SDL_SetTextureBlendMode(texture_, sdl);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, sdl);
-  }
+  SDL_SetTextureBlendMode(texture_, sdl);
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                      int(indices_.size()));
   vertices_.clear();
@@ -86,10 +98,22 @@ void Canvas::vertex(Vec2 p, SDL_Color c, SDL_FPoint uv) {
 
 void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c,
                   BlendMode mode) {
-  if (c.a == 0 || outline.size() < 3) return;
-  use(nullptr, mode);
+  if (c.a == 0 || outline.size() < 3 || !solid_) return;
+  use(solid_->sdl(), mode);
   const int base = int(vertices_.size());
-  for (const Vec2& p : outline) vertex(toPixels.apply(p), c);
+  Bounds box = Bounds::none();
+  for (const Vec2& p : outline) {
+    const Vec2 q = toPixels.apply(p);
+    box.include(q);
+    vertex(q, c);
+  }
+  // Texture coordinates spanning the texel over the shape: SDL's software
+  // renderer turns axis-aligned quads into copies of that span.
+  const double w = std::max(box.width(), 1e-9);
+  const double h = std::max(box.height(), 1e-9);
+  for (auto v = vertices_.begin() + base; v != vertices_.end(); ++v) {
+    v->tex_coord = {float((v->position.x - box.xMin) / w), float((v->position.y - box.yMin) / h)};
+  }
   for (int i = 1; i + 1 < int(outline.size()); ++i) {
     indices_.insert(indices_.end(), {base, base + i, base + i + 1});
   }
@@ -98,10 +122,11 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
 void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width,
                     SDL_Color c, BlendMode mode) {
   const std::size_t n = path.size();
-  if (c.a == 0 || width <= 0 || n < 2) return;
-  use(nullptr, mode);
+  if (c.a == 0 || width <= 0 || n < 2 || !solid_) return;
+  use(solid_->sdl(), mode);
   const double half = width / 2;
-  const int base = int(vertices_.size());
+  // Outer and inner edge of the band at each point.
+  band_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const bool first = i == 0;
     const bool last = i + 1 == n;
@@ -109,14 +134,20 @@ void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool clo
     const Vec2 next = last ? (closed ? path[0] : path[i]) : path[i + 1];
     const Vec2 m = miter(unitNormal(prev, path[i]), unitNormal(path[i], next));
     const Vec2 p = path[i];
-    vertex(toPixels.apply({p.x + m.x * half, p.y + m.y * half}), c);
-    vertex(toPixels.apply({p.x - m.x * half, p.y - m.y * half}), c);
+    band_.push_back(toPixels.apply({p.x + m.x * half, p.y + m.y * half}));
+    band_.push_back(toPixels.apply({p.x - m.x * half, p.y - m.y * half}));
   }
+  // One quad per edge, each spanning the whole texel (see fill).
   const std::size_t edges = closed ? n : n - 1;
   for (std::size_t e = 0; e < edges; ++e) {
-    const int a = base + int(2 * e);
-    const int b = base + int(2 * ((e + 1) % n));
-    indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
+    const std::size_t a = 2 * e;
+    const std::size_t b = 2 * ((e + 1) % n);
+    const int base = int(vertices_.size());
+    vertex(band_[a], c, {0, 0});
+    vertex(band_[b], c, {1, 0});
+    vertex(band_[b + 1], c, {1, 1});
+    vertex(band_[a + 1], c, {0, 1});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
 }
 

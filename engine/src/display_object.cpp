@@ -6,38 +6,25 @@
 
 namespace eng {
 
-void DisplayObject::setX(double v) {
-  if (!released_) x_ = v;
+void DisplayObject::assign(double& field, double v) {
+  if (!released_) field = v;
 }
 
-void DisplayObject::setY(double v) {
-  if (!released_) y_ = v;
-}
+void DisplayObject::setX(double v) { assign(x_, v); }
+void DisplayObject::setY(double v) { assign(y_, v); }
+void DisplayObject::setXScale(double v) { assign(xScale_, v); }
+void DisplayObject::setYScale(double v) { assign(yScale_, v); }
+void DisplayObject::setRotation(double degrees) { assign(rotation_, degrees); }
+void DisplayObject::setAlpha(double v) { assign(alpha_, std::clamp(v, 0.0, 1.0)); }
 
 void DisplayObject::setPosition(double xv, double yv) {
   setX(xv);
   setY(yv);
 }
 
-void DisplayObject::setXScale(double v) {
-  if (!released_) xScale_ = v;
-}
-
-void DisplayObject::setYScale(double v) {
-  if (!released_) yScale_ = v;
-}
-
 void DisplayObject::setScale(double sx, double sy) {
   setXScale(sx);
   setYScale(sy);
-}
-
-void DisplayObject::setRotation(double degrees) {
-  if (!released_) rotation_ = degrees;
-}
-
-void DisplayObject::setAlpha(double v) {
-  if (!released_) alpha_ = std::clamp(v, 0.0, 1.0);
 }
 
 void DisplayObject::setVisible(bool v) {

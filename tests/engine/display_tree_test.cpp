@@ -3,13 +3,6 @@
 
 #include "display_support.hpp"
 
-namespace eng {
-// The touch layer defines this; the display list only holds and drops it.
-struct TouchListeners {
-  int marker = 0;
-};
-}  // namespace eng
-
 namespace eng::test {
 namespace {
 
@@ -85,8 +78,13 @@ TEST_F(DisplayTree, RemoveSelfReleasesTheWholeSubtree) {
   leaf->addReleaseObserver([&] { told.push_back("leaf"); });
   const auto dropped = leaf->addReleaseObserver([&] { told.push_back("dropped"); });
   leaf->removeReleaseObserver(dropped);
-  leaf->touchListeners() = std::make_shared<TouchListeners>();
-  WeakRef<TouchListeners> listeners = leaf->touchListeners();
+  // The touch layer's type stays incomplete here; an aliasing handle lets
+  // the test see when the slot lets go.
+  auto slotOwner = std::make_shared<int>(0);
+  leaf->touchListeners() = Ref<TouchListeners>(slotOwner, nullptr);
+  WeakRef<int> listeners = slotOwner;
+  slotOwner.reset();
+  ASSERT_FALSE(listeners.expired());
 
   g->removeSelf();
 

@@ -44,6 +44,9 @@ class Canvas {
   SDL_Renderer* renderer_;
   Ref<TextureOwner> owner_;
   bool customBlend_;
+  // Plain fills draw with one white texel: SDL's software path for untextured
+  // rectangles ignores add and multiply.
+  Ref<Texture> solid_;
   double ppu_ = 1;
   SDL_Texture* texture_ = nullptr;
   BlendMode mode_ = BlendMode::Normal;

@@ -56,6 +56,8 @@ struct TextOptions {
 class Display {
  public:
   explicit Display(Renderer& renderer);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
 
   const Ref<Group>& stage() const { return stage_; }
   const Screen& screen() const { return screen_; }

@@ -74,7 +74,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Affine localTransform() const = 0;
   // Own coordinates -> content units, through every ancestor.
   Affine contentTransform() const;
-  // Axis-aligned box in content units of what this object covers.
+  // Axis-aligned box in content units of what this object covers (all zero
+  // once released).
   Bounds contentBounds() const;
 
   // Called once when the object is released (before its children are).
@@ -101,6 +102,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Group;
   void release();
+  // Released objects keep their last values.
+  void assign(double& field, double v);
 
   double x_ = 0;
   double y_ = 0;
