@@ -11,8 +11,9 @@ AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn
     : app(appIn),
       input(inputIn),
       audio(audioIn),
+      device(std::move(deviceIn)),
       documents(appIn.documentsDir()),
-      soundMgr(audioIn, std::move(device)),
+      soundMgr(audioIn, device),
       objBhvrMap(libraries),
       objectServices{app.display(), &soundMgr, objBhvrMap, objectClasses()},
       game(*this) {}
