@@ -7,7 +7,7 @@
 namespace rw {
 
 AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn,
-                       eng::DeviceInfo device, std::span<const BhvrLibraryEntry> libraries)
+                       eng::DeviceInfo deviceIn, std::span<const BhvrLibraryEntry> libraries)
     : app(appIn),
       input(inputIn),
       audio(audioIn),
