@@ -3,7 +3,8 @@
 
 #include "data/constants/constants.hpp"
 #include "data/sound_groups.hpp"
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
 #include "src/game/game_visuals.hpp"
 
 namespace rw {
@@ -92,8 +93,24 @@ void Game::startCarStep(double delayMs) {
 
 void Game::listen() {
   frameListener_ = app().frameListeners().add([this](double) { onFrame(); });
+  // The relay lets every touch on to whatever else listens.
+  touchListener_ = context_.input.touch().addAppListener([this](const eng::TouchEvent& event) {
+    touch(event);
+    return false;
+  });
+  eng::Tilt& tilt = context_.input.tilt();
+  if (context_.device.platformName == "Android") {
+    accelerometerListener_ = tilt.addAccelerometerListener([this](const eng::AccelerometerEvent& e) { accelerometer(e); });
+  } else {
+    gyroscopeListener_ = tilt.addGyroscopeListener([this](const eng::GyroscopeEvent& e) { gyroscope(e); });
+  }
 }
 
-void Game::stopListening() { app().frameListeners().remove(frameListener_); }
+void Game::stopListening() {
+  app().frameListeners().remove(frameListener_);
+  context_.input.touch().removeListener(touchListener_);
+  context_.input.tilt().removeGyroscopeListener(gyroscopeListener_);
+  context_.input.tilt().removeAccelerometerListener(accelerometerListener_);
+}
 
 }  // namespace rw

@@ -1,7 +1,8 @@
 // The crash and the post-crash timeline.
 
 #include "data/sound_groups.hpp"
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
 
 namespace rw {
 namespace {
@@ -52,7 +53,7 @@ void Game::gameOver(CrashReason reason) {
   }
   if (const std::optional<CrashCue> cue = cueFor(reason)) {
     soundMgr->playEffect(cue->effect);
-    services_.logEvent(cue->event);
+    context_.analytics.logEvent(cue->event);
   }
   // Stops whatever effects still sound once the crash is over.
   scope_.after(kEndMs, [this] {
@@ -85,8 +86,8 @@ void Game::crashTimeline() {
   if (t >= kEndMs) {
     setPaused(true, false);
     player->gameover = false;
-    if (player_data->towTruckCount > 0 && services_.panels.towOffer) {
-      tow_panel = services_.panels.towOffer(*this);
+    if (player_data->towTruckCount > 0) {
+      tow_panel = panels.towOffer(*this);
       tow_panel->setPosition(kCentreX, kCentreY);
       tow_panel->toFront();
       curState = RunState::waiting;
@@ -97,10 +98,8 @@ void Game::crashTimeline() {
 }
 
 void Game::showScorePanel() {
-  if (services_.panels.score) {
-    def_panel = services_.panels.score(*this, player->theReason);
-    def_panel->setPosition(kCentreX, kCentreY);
-  }
+  def_panel = panels.score(*this, player->theReason);
+  def_panel->setPosition(kCentreX, kCentreY);
   player->theReason.reset();
   curState = RunState::waiting;
 }

@@ -5,7 +5,8 @@
 #include "data/constants/constants.hpp"
 #include "data/sound_groups.hpp"
 #include "src/game/game_hooks.hpp"
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
 
 namespace rw {
 namespace {
@@ -161,7 +162,7 @@ void Game::normalStep(double dt) {
 }
 
 void Game::bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt) {
-  if (const BhvrDef* def = services_.objBhvrMap.findBhvr(type, key)) {
+  if (const BhvrDef* def = bhvrMap().findBhvr(type, key)) {
     if (def->update) def->update(obj, dt);
   }
 }
@@ -179,7 +180,7 @@ void Game::accelerometer(const eng::AccelerometerEvent& event) {
 template <class Event>
 void Game::relayToControls(void (ControlsHooks::*handler)(ObjectDef&, const Event&), const Event& event) {
   if (game_paused || !runObjectsExist_) return;
-  if (auto* controls = hooksOf<ControlsHooks>(services_.objBhvrMap, hook_types::controls)) {
+  if (auto* controls = hooksOf<ControlsHooks>(bhvrMap(), hook_types::controls)) {
     (controls->*handler)(*player, event);
   }
 }

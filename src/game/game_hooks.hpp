@@ -35,13 +35,6 @@ class RoadwayHooks {
   virtual void replaceRoadTiles(ObjectDef& roadway) = 0;
 };
 
-// "player": the rain drops over the gauge, paused with the pause panel.
-class RainHooks {
- public:
-  virtual ~RainHooks() = default;
-  virtual void setRainPlaying(ObjectDef& player, bool playing) = 0;
-};
-
 namespace hook_types {
 inline constexpr const char* controls = "controls";
 inline constexpr const char* roadway = "fd_roadway";

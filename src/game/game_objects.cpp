@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "data/level_data/flood_drive_data.hpp"
+#include "src/game/game.hpp"
 
 namespace rw {
 
 void Game::loadObjects(const LevelRecord& level) {
   for (const ObjectRecord& record : level.objects) {
-    eng::Ref<ObjectDef> obj = ObjectDef::create(objectServices_, record);
+    eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
     obj->groupID = level.id;
     const std::string name = obj->name.value_or("");
     if (name == "player") {
@@ -32,7 +34,7 @@ void Game::loadObjects(const LevelRecord& level) {
 }
 
 eng::Ref<ObjectDef> Game::initLoadObject(const ObjectRecord& record) {
-  eng::Ref<ObjectDef> obj = ObjectDef::create(objectServices_, record);
+  eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
   gameContentLayer->insert(obj);
   adopt(obj);
   uninitialised_.push_back(obj.get());
@@ -40,7 +42,7 @@ eng::Ref<ObjectDef> Game::initLoadObject(const ObjectRecord& record) {
 }
 
 eng::Ref<ObjectDef> Game::dynamicLoadObject(const ObjectRecord& record) {
-  eng::Ref<ObjectDef> obj = ObjectDef::create(objectServices_, record);
+  eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
   gameContentLayer->insert(obj);
   adopt(obj);
   obj->initBhvr();

@@ -1,7 +1,9 @@
 // The pause: the player's toggle, the pause button, and the explicit pauses of
 // the crash and tow-truck sequences.
 
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "engine/sprite.hpp"
+#include "src/game/game.hpp"
 
 namespace rw {
 namespace {
@@ -32,21 +34,19 @@ void Game::ppause() {
 void Game::setPaused(bool paused, bool withPanel) {
   if (paused == game_paused) return;
   game_paused = paused;
-  RainHooks* rain = hooksOf<RainHooks>(services_.objBhvrMap, hook_types::player);
+  eng::Sprite* rain = player->rain_anim.get();
   if (paused) {
     if (!withPanel) return;
-    if (services_.panels.pause) {
-      pause_panel = services_.panels.pause(*this);
-      pause_panel->setPosition(kCentreX, kCentreY);
-    }
-    if (rain) rain->setRainPlaying(*player, false);
+    pause_panel = panels.pause(*this);
+    pause_panel->setPosition(kCentreX, kCentreY);
+    if (rain) rain->pause();
     return;
   }
   // Object animations restart however the pause ended.
   if (pause_coin) pause_coin2 = true;
   if (pause_panel) {
     releasePanel(pause_panel);
-    if (rain) rain->setRainPlaying(*player, true);
+    if (rain) rain->play();
   }
 }
 

@@ -2,7 +2,8 @@
 // the tow truck, with the fades they share.
 
 #include "data/constants/constants.hpp"
-#include "src/game/game_run.hpp"
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
 #include "src/game/game_visuals.hpp"
 
 namespace rw {
@@ -67,7 +68,7 @@ void Game::atBlack() {
   player->setX(kCentreX);
   smoke->setX(kSmokeHomeX);
   smoke->toFront();
-  if (auto* road = hooksOf<RoadwayHooks>(services_.objBhvrMap, hook_types::roadway)) road->replaceRoadTiles(*roadway);
+  if (auto* road = hooksOf<RoadwayHooks>(bhvrMap(), hook_types::roadway)) road->replaceRoadTiles(*roadway);
   if (towOrBus == Rescue::tow) {
     player->ride_name = player_data->equipedVehic;
     player->animation = "Car_Static";

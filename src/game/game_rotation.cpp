@@ -5,7 +5,7 @@
 #include <iostream>
 #include <numbers>
 
-#include "src/game/game_run.hpp"
+#include "src/game/game.hpp"
 
 namespace rw {
 namespace {

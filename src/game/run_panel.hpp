@@ -21,7 +21,8 @@ class RunPanel : public eng::Group {
   virtual void cleanUp() = 0;
 };
 
-// How a run builds its panels; each issue that builds a panel fills in its line.
+// How a run builds its panels. Each maker builds its panel on the stage; the
+// panel reaches the run, and through game.context() the app, by the Game given.
 struct RunPanelMakers {
   std::function<eng::Ref<RunPanel>(Game&)> tutorial;
   std::function<eng::Ref<RunPanel>(Game&)> pause;
@@ -29,5 +30,8 @@ struct RunPanelMakers {
   // With the crash reason of the run (absent counts as "barrier").
   std::function<eng::Ref<RunPanel>(Game&, std::optional<CrashReason>)> score;
 };
+
+// The game's panels (src/game/stand_in_panels.cpp until each panel lands).
+RunPanelMakers defaultRunPanels();
 
 }  // namespace rw

@@ -8,7 +8,7 @@ namespace {
 using GameRun = GameTest;
 
 TEST_F(GameRun, TutorialGatesTheRunUntilItIsCompletedAndSaved) {
-  record.tutorialComplete = 0;
+  record().tutorialComplete = 0;
   startRun();
   EXPECT_EQ(panelLog, std::vector<std::string>{"tutorial"});
   EXPECT_FALSE(game().runObjectsExist());
@@ -27,7 +27,7 @@ TEST_F(GameRun, TutorialGatesTheRunUntilItIsCompletedAndSaved) {
 }
 
 TEST_F(GameRun, ARecordWithTheTutorialDoneStartsAtOnceWithTheSportscarEngine) {
-  record.equipedVehic = "sportscar";
+  record().equipedVehic = "sportscar";
   startRun();
   EXPECT_TRUE(panelLog.empty());
   EXPECT_TRUE(game().runObjectsExist());

@@ -17,7 +17,9 @@
 #include "engine/audio_fake.hpp"
 #include "engine/display_support.hpp"
 #include "src/common/player_data_file.hpp"
-#include "src/game/game_run.hpp"
+#include "engine/input.hpp"
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace rw::test {
@@ -58,7 +60,7 @@ class FakeControls : public FakeLibrary, public ControlsHooks {
   }
 };
 
-class FakePlayer : public FakeLibrary, public RainHooks {
+class FakePlayer : public FakeLibrary {
  public:
   FakePlayer() {
     for (const char* key : {"statsTracker", "speedometer", "failMessage"}) define(key, noting(key));
@@ -75,7 +77,6 @@ class FakePlayer : public FakeLibrary, public RainHooks {
     };
     define("busPassIndicator", busPass);
   }
-  void setRainPlaying(ObjectDef& p, bool playing) override { note(p, playing ? "rain play" : "rain pause"); }
 };
 
 // The sprite behaviour plays a requested set once and clears the request.
@@ -147,10 +148,14 @@ class FakePanel : public RunPanel {
 
 class GameTest : public ::testing::Test {
  protected:
-  GameTest() {
+  GameTest() { launch(kDesktop); }
+
+  void launch(const eng::DeviceInfo& device) {
+    context_.reset();
+    input.reset();
     for (const char* image : {"art/ui/countdown_4.png", "art/ui/countdown_3.png", "art/ui/countdown_2.png",
-                              "art/ui/countdown_1.png", "art/ui/pauseBtnUp.png", "art/ui/busPassIndicators/bus.png",
-                              "art/ui/towtruck_sprite.png"}) {
+                              "art/ui/countdown_1.png", "art/ui/pauseBtnUp.png", "art/ui/pauseBtnDn.png",
+                              "art/ui/busPassIndicators/bus.png", "art/ui/towtruck_sprite.png"}) {
       eng::test::writeSolidPng(dir.path() / "res" / image, 8, 8, eng::Color::grey(90));
     }
     const SoundGroup gameplay = *soundGroup(groups::gameplay);
@@ -165,11 +170,13 @@ class GameTest : public ::testing::Test {
     auto created = eng::App::create(config);
     if (auto* error = std::get_if<std::string>(&created)) ADD_FAILURE() << *error;
     app = std::move(std::get<std::unique_ptr<eng::App>>(created));
-
+    input = std::make_unique<eng::Input>(*app);
     audio = std::make_unique<eng::FakeAudio>(dir.path() / "res");
-    manager = std::make_unique<Manager>(*audio, eng::DeviceInfo{"Linux", "device", "x86_64"});
-    manager->init("sound/music/", "sound/sfx/");
-    record.tutorialComplete = 1;
+    context_ = std::make_unique<AppContext>(*app, *input, *audio, device, kFakeLibraries);
+    context_->soundMgr.init("sound/music/", "sound/sfx/");
+    context_->appState.player_data = PlayerData{};
+    record().tutorialComplete = 1;
+    game().panels = makers();
   }
 
   RunPanelMakers makers() {
@@ -191,15 +198,9 @@ class GameTest : public ::testing::Test {
     return m;
   }
 
-  Game& game() {
-    if (!game_) {
-      game_ = std::make_unique<Game>(GameServices{*app, *manager, bhvrMap,
-                                                  [this](const std::string& e) { events.push_back(e); },
-                                                  [this]() -> PlayerData& { return record; },
-                                                  eng::Documents(dir.path() / "docs"), false, makers()});
-    }
-    return *game_;
-  }
+  Game& game() { return context_->game; }
+  PlayerData& record() { return *context_->appState.player_data; }
+  const ObjBhvrMap& bhvrMap() const { return context_->objBhvrMap; }
 
   // The game scene's part: the view handed over, then the run built.
   void startRun() {
@@ -234,7 +235,7 @@ class GameTest : public ::testing::Test {
 
   // The calls noted by the fake library of that type (none before its first use).
   std::vector<std::string> calls(std::string_view type) const {
-    const auto* library = bhvrMap.library<FakeLibrary>(type);
+    const auto* library = bhvrMap().library<FakeLibrary>(type);
     return library ? library->calls : std::vector<std::string>{};
   }
   int count(std::string_view type, const std::string& call) const {
@@ -242,18 +243,18 @@ class GameTest : public ::testing::Test {
     return static_cast<int>(std::count(all.begin(), all.end(), call));
   }
 
+  static inline const eng::DeviceInfo kDesktop{"Linux", "device", "x86_64"};
+  static inline const eng::DeviceInfo kAndroid{"Android", "device", "Pixel"};
+
   test_support::ScratchDir dir;
   std::unique_ptr<eng::App> app;
+  std::unique_ptr<eng::Input> input;
   std::unique_ptr<eng::FakeAudio> audio;
-  std::unique_ptr<Manager> manager;
-  ObjBhvrMap bhvrMap{kFakeLibraries};
-  PlayerData record;
-  std::vector<std::string> events;
   std::vector<std::string> panelLog;
   eng::Ref<eng::Group> view;
 
  private:
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<AppContext> context_;
 };
 
 }  // namespace rw::test
