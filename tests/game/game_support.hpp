@@ -212,7 +212,7 @@ class GameTest : public ::testing::Test {
   // Through the countdown and the start-car step, driving.
   void startDriving() {
     startRun();
-    tickUntil(3600);
+    tickUntil(now() + 3600);
   }
 
   void tick(double dt = eng::kFrameMs) { app->tick(dt); }
