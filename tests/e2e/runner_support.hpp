@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/display_support.hpp"
 
 namespace e2e {
 
@@ -55,34 +54,8 @@ struct RunnerFixture : ::testing::Test {
   }
 };
 
-struct Rgba {
-  std::uint8_t r, g, b, a;
-  friend bool operator==(const Rgba&, const Rgba&) = default;
-};
-
-class Png {
- public:
-  explicit Png(const fs::path& file) {
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Png() { SDL_FreeSurface(surface_); }
-  Png(const Png&) = delete;
-  Png& operator=(const Png&) = delete;
-
-  bool loaded() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Rgba at(int x, int y) const {
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    const std::uint8_t* p = row + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+// Pixels of a PNG the game wrote.
+using Rgba = eng::Color;
+using Png = eng::test::Picture;
 
 }  // namespace e2e

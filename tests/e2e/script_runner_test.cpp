@@ -16,24 +16,25 @@ class ScriptRunner : public RunnerFixture {
 
 TEST_F(ScriptRunner, TapsAndScreenshotsGoThroughTheHeadlessGame) {
   write("taps.txt",
-        "# the title answers taps; the sky does not\n"
+        "# PLAY answers taps; the title's background does not\n"
         "at 50 shot before.png\n"
         "at 100 tap 20 20\n"
-        "at 200 taptext Rainway\n"
+        "at 200 taptext PLAY\n"
         "at 400 drag 100 730 500 750 200\n"
         "at 700 shot after.png\n");
   // A tall window: script coordinates stay in content units.
   const Result result = run("--headless --frames 60 --window 720x1560 --docs . --input taps.txt");
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\nRainway tapped.\nRainway tapped.\n");
+  EXPECT_EQ(result.out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
 
-  // The square in the middle of the content turns green once tapped.
+  // The title's background, then, once the cross-fade is over, the sand of a run.
   const Png before(dir / "before.png");
   const Png after(dir / "after.png");
   ASSERT_TRUE(before.loaded() && after.loaded());
   EXPECT_EQ(after.width(), 720);
-  EXPECT_EQ(before.at(360, 780), (Rgba{250, 200, 40, 255}));
-  EXPECT_EQ(after.at(360, 780), (Rgba{60, 200, 90, 255}));
+  EXPECT_EQ(before.at(360, 780), (Rgba{38, 64, 96, 255}));
+  EXPECT_EQ(after.at(360, 780), (Rgba{245, 221, 188, 255}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "player_data.txt"));
 }
 
 TEST_F(ScriptRunner, BadScriptsStopWithCodeTwoNamingTheLine) {
