@@ -32,6 +32,7 @@ class GameApp : public ::testing::Test {
   void launch(std::span<const BhvrLibraryEntry> libraries = bhvrLibraries()) {
     eng::AppConfig config;
     config.headless = true;
+    config.window = window;
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
     auto created = eng::App::create(config);
@@ -122,6 +123,8 @@ class GameApp : public ::testing::Test {
   Game& game() { return context_->game; }
 
   test_support::ScratchDir docs;
+  // The window launch() opens, in pixels.
+  eng::WindowSize window;
 
  private:
   std::unique_ptr<eng::App> app_;

@@ -94,6 +94,16 @@ class MenuApp : public GameApp {
   }
   void tapThePage() { tapAt({320, 480}); }
 
+  // One touch through the given points, straight into touch dispatch: began
+  // at the first, moved to each next one, ended at the last.
+  void stroke(const std::vector<eng::Vec2>& points) {
+    constexpr eng::TouchId kFinger = 7;
+    input().touch().feed(eng::TouchPhase::began, kFinger, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) input().touch().feed(eng::TouchPhase::moved, kFinger, points[i]);
+    input().touch().feed(eng::TouchPhase::ended, kFinger, points.back());
+    app().tick();
+  }
+
   static std::string coords(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
  private:
