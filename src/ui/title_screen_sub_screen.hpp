@@ -36,6 +36,15 @@ class SubScreen : public eng::Group {
   const eng::Ref<Button>& playBtn() const { return playBtn_; }
 
  protected:
+  // Makes a sub-screen in a shared handle and lays it out.
+  template <class Screen>
+  static eng::Ref<Screen> build(AppContext& context) {
+    auto screen = std::make_shared<Screen>(Pass{}, context);
+    static_cast<SubScreen&>(*screen).init();
+    return screen;
+  }
+  virtual void init() = 0;
+
   // The background, drawn first. Empty when its image is missing.
   eng::Ref<eng::Image> buildBackground();
   // BACK and PLAY along the bottom of the screen.
