@@ -20,7 +20,6 @@ class SubScreen : public eng::Group {
 
   // The title screen that opened this one, set once it is inserted there.
   void setParent(const eng::Ref<TitleScreen>& parent) { myParent_ = parent; }
-  const std::weak_ptr<TitleScreen>& myParent() const { return myParent_; }
 
   // The title menu's buttons come back and the screen goes.
   void onBack();
