@@ -37,8 +37,7 @@ TutorialPanel::TutorialPanel(Pass p, eng::App& app, eng::Touch& touch, AppState&
       app_(app),
       touch_(touch),
       appState_(appState),
-      tutorialComplete_(std::move(tutorialComplete)),
-      scope_(app.makeScope()) {}
+      tutorialComplete_(std::move(tutorialComplete)) {}
 
 double TutorialPanel::restingX(int page) const { return -(page - 1) * pageStep_; }
 
@@ -125,7 +124,8 @@ void TutorialPanel::slideTo(double x) {
   eng::TweenParams params;
   params.x = x;
   params.time = kSlideMs;
-  scope_.to(scrollContainer_, params);
+  // The slide stops by itself once the strip is released with the panel.
+  app_.tweens().to(scrollContainer_, params);
   beginX_ = x;
 }
 
@@ -198,7 +198,6 @@ void TutorialPanel::cleanUp() {
   scrollContainer_.reset();
   tutorialArrow_.reset();
   app_.frameListeners().remove(frameListener_);
-  scope_.cancelAll();
   removeSelf();
 }
 

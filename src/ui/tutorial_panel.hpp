@@ -6,7 +6,6 @@
 
 #include "engine/app.hpp"
 #include "engine/image.hpp"
-#include "engine/scope.hpp"
 #include "engine/shapes.hpp"
 #include "engine/touch.hpp"
 #include "src/app/app_state.hpp"
@@ -35,8 +34,9 @@ class TutorialPanel : public RunPanel {
   TutorialPanel(Pass p, eng::App& app, eng::Touch& touch, AppState& appState,
                 std::function<void()> tutorialComplete);
 
-  // Stops its touch, frame and tween work, releases the pager and removes the
-  // panel; afterwards isReleased() is true and a second call does nothing.
+  // Stops its touch and frame work, releases the pager and removes the panel
+  // (a slide under way stops with the strip); afterwards isReleased() is true
+  // and a second call does nothing.
   void cleanUp() override;
 
   // A pager dot chose this page (1 to 3).
@@ -68,7 +68,6 @@ class TutorialPanel : public RunPanel {
   eng::Touch& touch_;
   AppState& appState_;
   std::function<void()> tutorialComplete_;
-  eng::Scope scope_;
   // The letterbox margins, and the distance from one page to the next.
   double ox_ = 0;
   double oy_ = 0;
