@@ -115,6 +115,20 @@ TEST_F(TutorialApp, AMoveBetweenTenAndOneHundredFiftySlidesBackAndDoesNotClose) 
   EXPECT_EQ(panel->curTutorialPanel(), 3);
 }
 
+TEST_F(TutorialApp, OnlyATouchThatBeganOnThePagesCanCloseIt) {
+  const eng::Ref<TutorialPanel> panel = openHelp();
+  ASSERT_TRUE(panel);
+  tapThePage();  // too early to close
+  tapOn(*panel->buttons()[1]);
+  tapOn(*panel->buttons()[2]);
+  ASSERT_EQ(panel->viewedPanels(), (Seen{1, 1, 1}));
+  settle();
+  // Below the pages (on the cover only), then a few units up onto the last one.
+  const double pageBottom = panel->scrollContainer()->contentBounds().yMax;
+  stroke({{200, pageBottom + 4}, {200, pageBottom - 4}});
+  EXPECT_FALSE(panel->isReleased());
+}
+
 TEST_F(TutorialApp, TheArrowShowsFromTheLastPageOn) {
   const eng::Ref<TutorialPanel> panel = openHelp();
   ASSERT_TRUE(panel);

@@ -146,6 +146,19 @@ TEST_F(ShopApp, AnEarlierDragDoesNotStopATapAboveTheDragAreaFromEquipping) {
   EXPECT_EQ(this->record().equipedVehic, "minivan");
 }
 
+TEST_F(ShopApp, ADragLiftedAboveTheDragAreaLeavesNothingForTheNextTouch) {
+  const eng::Ref<Shop> shop = open(PlayerData{});
+  ASSERT_TRUE(shop);
+  const eng::Ref<eng::Group> strip = shop->vehicGrp().group;
+  const eng::Vec2 low = onPicture(*shop, "minivan", 60);
+  const eng::Vec2 high = onPicture(*shop, "minivan", -60);
+  stroke({{low.x + 100, low.y}, {low.x, low.y}, {low.x, high.y}});  // let go over the upper half
+  EXPECT_DOUBLE_EQ(strip->x(), -100);
+  // A new touch on the upper half, further left, that comes down into the area.
+  stroke({{high.x - 150, high.y}, {high.x - 150, low.y}});
+  EXPECT_DOUBLE_EQ(strip->x(), -100);
+}
+
 TEST_F(ShopApp, BuyingEachPowerUpRunsUpItsPricesToFull) {
   struct Case {
     const char* what;
