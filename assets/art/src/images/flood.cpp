@@ -1,0 +1,7 @@
+#include "art.hpp"
+
+namespace artgen {
+
+std::vector<ImageArt> floodImages() { return {}; }
+
+}  // namespace artgen

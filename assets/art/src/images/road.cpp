@@ -1,0 +1,217 @@
+// Road tiles and the start line. A tile is 1024 square with a 400-wide road
+// centred on each open side, so rotated copies join without seams.
+
+#include <cmath>
+
+#include "art.hpp"
+#include "style.hpp"
+
+namespace artgen {
+namespace {
+
+namespace pal = palette;
+
+constexpr double kTile = 1024;
+constexpr double kRoadLeft = 312;   // road spans tile-local -200..+200
+constexpr double kRoadRight = 712;
+constexpr double kShoulder = 10;
+constexpr double kEdgeInset = 16;   // white edge line from here...
+constexpr double kEdgeWidth = 8;    // ...this wide
+constexpr double kDash = 64;        // centre dashes 64 long every 128, half a gap at each tile side
+constexpr double kDashPeriod = 128;
+constexpr double kCentreWidth = 8;
+
+// A road piece filled at an inset from its edges (0 = its full width).
+using Piece = void (*)(cairo_t*, double inset);
+
+void straightPiece(cairo_t* cr, double inset) {
+  cairo_rectangle(cr, kRoadLeft + inset, -1, kRoadRight - kRoadLeft - 2 * inset, kTile + 2);
+}
+
+// South side to east side, about the south-east corner.
+void turnPiece(cairo_t* cr, double inset) {
+  const double inner = kTile - kRoadRight + inset;
+  const double outer = kTile - kRoadLeft - inset;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, kTile, kTile, outer, kPi, 1.5 * kPi);
+  cairo_line_to(cr, kTile + 1, kTile - outer);
+  cairo_line_to(cr, kTile + 1, kTile - inner);
+  cairo_arc_negative(cr, kTile, kTile, inner, 1.5 * kPi, kPi);
+  cairo_line_to(cr, kTile - inner, kTile + 1);
+  cairo_line_to(cr, kTile - outer, kTile + 1);
+  cairo_close_path(cr);
+}
+
+// Pieces are laid in layers so edge lines follow the outline of their union
+// and vanish where pieces meet.
+void layRoad(cairo_t* cr, std::initializer_list<Piece> pieces) {
+  const std::pair<double, Colour> layers[] = {
+      {-kShoulder, pal::kShoulder},
+      {0, pal::kAsphalt},
+      {kEdgeInset, pal::kLineWhite},
+      {kEdgeInset + kEdgeWidth, pal::kAsphalt},
+  };
+  for (const auto& [inset, colour] : layers) {
+    for (Piece p : pieces) p(cr, inset);
+    setColour(cr, colour);
+    cairo_fill(cr);
+  }
+}
+
+void straightDashes(cairo_t* cr, double fromY, double toY) {
+  for (double y = (kDashPeriod - kDash) / 2; y < kTile; y += kDashPeriod) {
+    const double a = std::max(y, fromY);
+    const double b = std::min(y + kDash, toY);
+    if (b > a) fillRect(cr, kTile / 2 - kCentreWidth / 2, a, kCentreWidth, b - a, pal::kLineYellow);
+  }
+}
+
+// Six dashes along the quarter arc, each side ending on half a gap.
+void turnDashes(cairo_t* cr) {
+  const double r = kTile / 2;
+  const int n = 6;
+  const double step = (kPi / 2) / n;
+  const double dashAngle = step * kDash / kDashPeriod;
+  cairo_set_line_width(cr, kCentreWidth);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  setColour(cr, pal::kLineYellow);
+  for (int i = 0; i < n; ++i) {
+    const double mid = kPi + step * (i + 0.5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kTile, kTile, r, mid - dashAngle / 2, mid + dashAngle / 2);
+    cairo_stroke(cr);
+  }
+}
+
+// Dark rain patches on the asphalt, kept clear of the tile's sides.
+void wetPatches(cairo_t* cr, unsigned seed, Piece piece) {
+  Saved s(cr);
+  piece(cr, kEdgeInset + kEdgeWidth + 6);
+  cairo_clip(cr);
+  Scatter rnd(seed);
+  for (int i = 0; i < 14; ++i) {
+    const double x = rnd.range(120, 904);
+    const double y = rnd.range(60, 964);
+    fillEllipse(cr, x, y, rnd.range(26, 70), rnd.range(14, 34), withAlpha(pal::kAsphaltWet, 0.55));
+    fillEllipse(cr, x + 6, y - 4, rnd.range(8, 18), rnd.range(3, 6), withAlpha(pal::kGlassShine, 0.35));
+  }
+}
+
+void sand(const DrawContext& c) { fillRect(c.cr, 0, 0, c.width, c.height, pal::kSand); }
+
+void desertStraight(const DrawContext& c) {
+  sand(c);
+  layRoad(c.cr, {straightPiece});
+  wetPatches(c.cr, 11, straightPiece);
+  straightDashes(c.cr, 0, kTile);
+}
+
+void desertTurn(const DrawContext& c) {
+  sand(c);
+  layRoad(c.cr, {turnPiece});
+  wetPatches(c.cr, 23, turnPiece);
+  turnDashes(c.cr);
+}
+
+// Flood water across the straight-on arm, north of a barricade.
+void floodedArm(cairo_t* cr) {
+  const double top = 20;
+  const double bottom = 150;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 250, (top + bottom) / 2);
+  cairo_curve_to(cr, 250, top - 10, 420, top + 10, 512, top);
+  cairo_curve_to(cr, 640, top - 12, 790, top, 780, (top + bottom) / 2);
+  cairo_curve_to(cr, 790, bottom + 10, 620, bottom, 512, bottom + 6);
+  cairo_curve_to(cr, 400, bottom + 12, 250, bottom + 10, 250, (top + bottom) / 2);
+  cairo_close_path(cr);
+  cairo_path_t* pool = cairo_copy_path(cr);
+  setColour(cr, pal::kMud);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke_preserve(cr);
+  setColour(cr, pal::kWater);
+  cairo_fill(cr);
+  {
+    Saved s(cr);
+    cairo_append_path(cr, pool);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+      const double y = top + 18 + i * 24;
+      strokeLine(cr, {300 + (i % 2) * 40.0, y}, {460 + (i % 2) * 40.0, y}, 4, withAlpha(pal::kWaterLight, 0.7));
+      strokeLine(cr, {560 - (i % 2) * 40.0, y + 10}, {720 - (i % 2) * 40.0, y + 10}, 4,
+                 withAlpha(pal::kWaterLight, 0.7));
+    }
+  }
+  cairo_path_destroy(pool);
+}
+
+void barricade(cairo_t* cr, double y) {
+  const double left = kRoadLeft + 8;
+  const double right = kRoadRight - 8;
+  fillRect(cr, left + 6, y + 8, right - left, 26, pal::kShadow);
+  fillRect(cr, left, y, right - left, 26, pal::kWhite);
+  // Red blocks placed symmetrically about the middle.
+  const double block = 30;
+  for (double x = kTile / 2 - block / 2; x > left - block; x -= 2 * block) {
+    fillRect(cr, std::max(x, left), y, std::min(block, x + block - left), 26, pal::kRed);
+    const double mirror = kTile - x - block;
+    fillRect(cr, mirror, y, std::min(block, right - mirror), 26, pal::kRed);
+  }
+  for (double x : {left, right - 18}) {
+    fillRect(cr, x, y - 8, 18, 42, pal::kSteelDark);
+    fillCircle(cr, x + 9, y + 13, 6, pal::kWarning);
+  }
+}
+
+void desertDeadEnd(const DrawContext& c) {
+  sand(c);
+  layRoad(c.cr, {straightPiece, turnPiece});
+  wetPatches(c.cr, 37, turnPiece);
+  straightDashes(c.cr, 0, kRoadLeft - 20);
+  turnDashes(c.cr);
+  floodedArm(c.cr);
+  barricade(c.cr, 166);
+}
+
+// The start line's top 176 units lie over the start tile; the rest hangs over
+// bare background, where the road stops.
+void startLine(const DrawContext& c) {
+  sand(c);
+  cairo_t* cr = c.cr;
+  {
+    Saved s(cr);
+    cairo_rectangle(cr, 0, 0, c.width, c.height - 24);
+    cairo_clip(cr);
+    layRoad(cr, {straightPiece});
+  }
+  // Keep the tile's dash running into the image where it crosses the top.
+  const double tileY = 848;
+  for (double y = (kDashPeriod - kDash) / 2; y < kTile + kDashPeriod; y += kDashPeriod) {
+    const double a = std::max(y - tileY, 0.0);
+    const double b = std::min(y + kDash - tileY, 40.0);
+    if (b > a) fillRect(cr, kTile / 2 - kCentreWidth / 2, a, kCentreWidth, b - a, pal::kLineYellow);
+  }
+  // Chequered band across the road, square count even so it reads the same rotated.
+  const double sq = 25;
+  const double band = 100;
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 16; ++col) {
+      const bool dark = (row + col) % 2 == 0;
+      fillRect(cr, kRoadLeft + col * sq, band + row * sq, sq, sq, dark ? pal::kInk : pal::kWhite);
+    }
+  }
+  // The road's end: a kerb closing it off.
+  fillRect(cr, kRoadLeft - kShoulder, c.height - 36, kRoadRight - kRoadLeft + 2 * kShoulder, 12, pal::kLineWhite);
+}
+
+}  // namespace
+
+std::vector<ImageArt> roadImages() {
+  return {
+      {"art/backgrounds/desert/desertStraight.png", 1024, 1024, Sizing::Drawn, desertStraight},
+      {"art/backgrounds/desert/desertTurn.png", 1024, 1024, Sizing::Drawn, desertTurn},
+      {"art/backgrounds/desert/desertDeadEnd_2.png", 1024, 1024, Sizing::Drawn, desertDeadEnd},
+      {"art/backgrounds/desert/startLine.png", 1024, 328, Sizing::Drawn, startLine},
+  };
+}
+
+}  // namespace artgen
