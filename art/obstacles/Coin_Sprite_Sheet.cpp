@@ -4,38 +4,23 @@
 namespace rw::art {
 
 eng::SheetDef coinSpriteSheet() {
-  SetSpec gold;
-  gold.name = "coin_Gold";
-  gold.loop = eng::SheetLoop::Repeat;
-  gold.xReference = -1;
-  gold.yReference = -1.5;
-  gold.source = {82, 77};
-  gold.unscaled = {0, 1, 82, 76};
   // Face, three-quarter, edge, three-quarter: the narrow turns are trimmed.
-  gold.images = {
+  const std::vector<StoredImage> spin{
       {{0, 1, 82, 76}, eng::SheetPoint{142, 0}},
       {{12, 1, 58, 76}, std::nullopt},
       {{32, 1, 18, 76}, std::nullopt},
       {{12, 1, 58, 76}, std::nullopt},
   };
-  gold.sequence = holdEach(4, 3);
-
-  SetSpec collect;
-  collect.name = "coin_Collect";
-  collect.loop = eng::SheetLoop::Once;
-  collect.xReference = -3;
-  collect.yReference = -1;
-  collect.source = {82, 74};
-  collect.unscaled = {0, 0, 82, 74};
-  collect.images = sameRect(collect.unscaled, 5);
-  collect.sequence = eachOnce(5);
-
-  SheetSpec sheet;
-  sheet.name = "art.obstacles.Coin_Sprite_Sheet";
-  sheet.loadOrder = {"coin_Gold", "coin_Collect"};
-  sheet.sets = {gold, collect};
-  sheet.maxWidth = 256;
-  return buildSheet(sheet);
+  return buildSheet({
+      .name = "art.obstacles.Coin_Sprite_Sheet",
+      .loadOrder = {"coin_Gold", "coin_Collect"},
+      .sets = {{.name = "coin_Gold", .loop = eng::SheetLoop::Repeat, .xReference = -1, .yReference = -1.5,
+                .source = {82, 77}, .unscaled = {0, 1, 82, 76}, .images = spin, .sequence = holdEach(4, 3)},
+               {.name = "coin_Collect", .loop = eng::SheetLoop::Once, .xReference = -3, .yReference = -1,
+                .source = {82, 74}, .unscaled = {0, 0, 82, 74}, .images = sameRect({0, 0, 82, 74}, 5),
+                .sequence = eachOnce(5)}},
+      .maxWidth = 256,
+  });
 }
 
 }  // namespace rw::art

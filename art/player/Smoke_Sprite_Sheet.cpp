@@ -4,24 +4,16 @@
 namespace rw::art {
 
 eng::SheetDef smokeSpriteSheet() {
-  SetSpec smoking;
-  smoking.name = "Car_Crash_Smoking";
-  smoking.loop = eng::SheetLoop::Repeat;
-  smoking.xReference = -35;
-  smoking.yReference = -36;
-  smoking.source = {68, 68};
-  smoking.unscaled = {13, 5, 28, 28};
   // The plume starts as one small puff; later pictures fill the frame.
-  smoking.images = sameRect({0, 0, 68, 68}, 20);
-  smoking.images.front().inSource = smoking.unscaled;
-  smoking.sequence = eachOnce(20);
-
-  SheetSpec sheet;
-  sheet.name = "art.player.Smoke_Sprite_Sheet";
-  sheet.loadOrder = {"Car_Crash_Smoking"};
-  sheet.sets = {smoking};
-  sheet.maxWidth = 512;
-  return buildSheet(sheet);
+  std::vector<StoredImage> images = sameRect({0, 0, 68, 68}, 20);
+  images.front().inSource = {13, 5, 28, 28};
+  return buildSheet({
+      .name = "art.player.Smoke_Sprite_Sheet",
+      .loadOrder = {"Car_Crash_Smoking"},
+      .sets = {{.name = "Car_Crash_Smoking", .loop = eng::SheetLoop::Repeat, .xReference = -35, .yReference = -36,
+                .source = {68, 68}, .unscaled = {13, 5, 28, 28}, .images = images, .sequence = eachOnce(20)}},
+      .maxWidth = 512,
+  });
 }
 
 }  // namespace rw::art

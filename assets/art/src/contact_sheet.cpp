@@ -61,6 +61,8 @@ double layout(cairo_t* cr, cairo_t* measure, const Lettering& text, const std::v
         }
         {
           Saved inner(cr);
+          cairo_rectangle(cr, 0, 0, c.width * s, c.height * s);
+          cairo_clip(cr);
           cairo_scale(cr, s, s);
           c.draw(cr);
         }

@@ -102,6 +102,27 @@ void radialBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Colour 
   cairo_pattern_destroy(p);
 }
 
+void mirrorSymmetric(cairo_t* cr, double width, double height, const std::function<void()>& drawLeftHalf) {
+  cairo_push_group(cr);
+  {
+    Saved s(cr);
+    cairo_rectangle(cr, 0, 0, width / 2, height);
+    cairo_clip(cr);
+    drawLeftHalf();
+  }
+  cairo_pattern_t* half = cairo_pop_group(cr);
+  Saved s(cr);
+  cairo_set_source(cr, half);
+  cairo_paint(cr);
+  // Adding the flipped copy keeps a shared middle column whole.
+  cairo_translate(cr, width, 0);
+  cairo_scale(cr, -1, 1);
+  cairo_set_source(cr, half);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_paint(cr);
+  cairo_pattern_destroy(half);
+}
+
 double Scatter::next() {
   state_ ^= state_ << 13;
   state_ ^= state_ >> 17;

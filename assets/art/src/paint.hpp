@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -40,6 +41,10 @@ void fillAndStroke(cairo_t* cr, Colour fill, Colour stroke, double width);
 
 // A soft radial glow or shadow: c at the centre fading to clear at the edge.
 void radialBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c);
+
+// Draws a picture exactly mirror-symmetric about x = width / 2: the left half
+// is drawn, then copied flipped onto the right.
+void mirrorSymmetric(cairo_t* cr, double width, double height, const std::function<void()>& drawLeftHalf);
 
 // Saves and restores the cairo state around a block.
 class Saved {

@@ -4,22 +4,14 @@
 namespace rw::art {
 
 eng::SheetDef waterdropSplashes() {
-  SetSpec splashes;
-  splashes.name = "watersplashes";
-  splashes.loop = eng::SheetLoop::Repeat;
-  splashes.xReference = -15;
-  splashes.yReference = -2.5;
-  splashes.source = {34, 9};
-  splashes.unscaled = {0, 0, 34, 9};
-  splashes.images = sameRect(splashes.unscaled, 10);
-  splashes.sequence = eachOnce(10);
-
-  SheetSpec sheet;
-  sheet.name = "art.ui.rainGauge.waterdrop_splashes.waterdropSplashes";
-  sheet.loadOrder = {"watersplashes"};
-  sheet.sets = {splashes};
-  sheet.maxWidth = 110;
-  return buildSheet(sheet);
+  constexpr eng::SheetRect kRipple{0, 0, 34, 9};
+  return buildSheet({
+      .name = "art.ui.rainGauge.waterdrop_splashes.waterdropSplashes",
+      .loadOrder = {"watersplashes"},
+      .sets = {{.name = "watersplashes", .loop = eng::SheetLoop::Repeat, .xReference = -15, .yReference = -2.5,
+                .source = {34, 9}, .unscaled = kRipple, .images = sameRect(kRipple, 10), .sequence = eachOnce(10)}},
+      .maxWidth = 110,
+  });
 }
 
 }  // namespace rw::art

@@ -58,10 +58,11 @@ void layRoad(cairo_t* cr, std::initializer_list<Piece> pieces) {
   }
 }
 
-void straightDashes(cairo_t* cr, double fromY, double toY) {
-  for (double y = (kDashPeriod - kDash) / 2; y < kTile; y += kDashPeriod) {
-    const double a = std::max(y, fromY);
-    const double b = std::min(y + kDash, toY);
+// Dashes along the tile from `offset` units before its top, cut to [0, limit).
+void straightDashes(cairo_t* cr, double offset, double limit) {
+  for (double y = (kDashPeriod - kDash) / 2 - offset; y < limit; y += kDashPeriod) {
+    const double a = std::max(y, 0.0);
+    const double b = std::min(y + kDash, limit);
     if (b > a) fillRect(cr, kTile / 2 - kCentreWidth / 2, a, kCentreWidth, b - a, pal::kLineYellow);
   }
 }
@@ -92,7 +93,7 @@ void wetPatches(cairo_t* cr, unsigned seed, Piece piece) {
   for (int i = 0; i < 14; ++i) {
     const double x = rnd.range(120, 904);
     const double y = rnd.range(60, 964);
-    fillEllipse(cr, x, y, rnd.range(26, 70), rnd.range(14, 34), withAlpha(pal::kAsphaltWet, 0.55));
+    fillEllipse(cr, x, y, rnd.range(26, 70), rnd.range(14, 34), withAlpha(pal::kAsphaltWet, 0.5));
     fillEllipse(cr, x + 6, y - 4, rnd.range(8, 18), rnd.range(3, 6), withAlpha(pal::kGlassShine, 0.35));
   }
 }
@@ -166,7 +167,6 @@ void desertDeadEnd(const DrawContext& c) {
   sand(c);
   layRoad(c.cr, {straightPiece, turnPiece});
   wetPatches(c.cr, 37, turnPiece);
-  straightDashes(c.cr, 0, kRoadLeft - 20);
   turnDashes(c.cr);
   floodedArm(c.cr);
   barricade(c.cr, 166);
@@ -183,13 +183,8 @@ void startLine(const DrawContext& c) {
     cairo_clip(cr);
     layRoad(cr, {straightPiece});
   }
-  // Keep the tile's dash running into the image where it crosses the top.
-  const double tileY = 848;
-  for (double y = (kDashPeriod - kDash) / 2; y < kTile + kDashPeriod; y += kDashPeriod) {
-    const double a = std::max(y - tileY, 0.0);
-    const double b = std::min(y + kDash - tileY, 40.0);
-    if (b > a) fillRect(cr, kTile / 2 - kCentreWidth / 2, a, kCentreWidth, b - a, pal::kLineYellow);
-  }
+  // Keep the start tile's dash running on where the image's top crosses it.
+  straightDashes(cr, 848, 40);
   // Chequered band across the road, square count even so it reads the same rotated.
   const double sq = 25;
   const double band = 100;

@@ -1,0 +1,21 @@
+#include "src/app/app_context.hpp"
+
+#include <utility>
+
+#include "data/object_classes.hpp"
+
+namespace rw {
+
+AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn,
+                       eng::DeviceInfo deviceIn, std::span<const BhvrLibraryEntry> libraries)
+    : app(appIn),
+      input(inputIn),
+      audio(audioIn),
+      device(std::move(deviceIn)),
+      documents(appIn.documentsDir()),
+      soundMgr(audioIn, device),
+      objBhvrMap(libraries),
+      objectServices{app.display(), &soundMgr, objBhvrMap, objectClasses()},
+      game(*this) {}
+
+}  // namespace rw
