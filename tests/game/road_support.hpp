@@ -34,7 +34,7 @@ class RoadTest : public ::testing::Test {
 
   // The window is 640 wide, so the letterbox margin is (windowHeight - 960) / 2.
   void launch(int windowHeight = 960) {
-    context_.reset();
+    close();
     eng::AppConfig config;
     config.headless = true;
     config.window = {640, windowHeight};
@@ -62,7 +62,7 @@ class RoadTest : public ::testing::Test {
       const std::string out = testing::internal::GetCapturedStdout();
       if (HasFailure()) showFailures(out);
     }
-    context_.reset();
+    close();
   }
 
   // The random draws of the road come from this script (see eng::ScriptedRandom).
@@ -166,6 +166,18 @@ class RoadTest : public ::testing::Test {
   std::vector<TileType> laid;
 
  private:
+  void close() {
+    view_.reset();
+    context_.reset();
+    audio_.reset();
+    input_.reset();
+    app_.reset();
+    lastCorner_ = nullptr;
+    lastLaid_ = nullptr;
+    cornersReached.clear();
+    laid.clear();
+  }
+
   static void showFailures(const std::string& out) {
     int following = 0;
     std::size_t start = 0;
