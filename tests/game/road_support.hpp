@@ -27,6 +27,12 @@
 namespace rw::test {
 
 class RoadTest : public ::testing::Test {
+  struct Chooser final : eng::Random {
+    explicit Chooser(std::function<int(int, int)> f) : choose(std::move(f)) {}
+    int random(int m, int n) override { return choose(m, n); }
+    std::function<int(int, int)> choose;
+  };
+
  protected:
   // Which way to swipe in the turn area of a corner of that type; none for no swipe.
   using SwipePolicy = std::function<std::optional<Turn>(TileType)>;
@@ -71,6 +77,11 @@ class RoadTest : public ::testing::Test {
     eng::ScriptedRandom& kept = *random;
     context_->random = std::move(random);
     return kept;
+  }
+
+  // The random draws of the road come from this function of the asked range.
+  void choose(std::function<int(int, int)> chooser) {
+    context_->random = std::make_unique<Chooser>(std::move(chooser));
   }
 
   // Builds the run: the roadway lays its first tiles and the countdown starts.
