@@ -29,7 +29,9 @@ TEST_F(MenuRunner, ObjectivesThenItsPlayStartsARunAfterTheCrossFade) {
       "at 580 dump fading.json\n"
       "at 660 dump run.json\n",
       45);
-  EXPECT_EQ(out, "Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  // The menu's lines, then the run's own (its road's) from the first frames on.
+  EXPECT_TRUE(out.starts_with("Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n"))
+      << out;
 
   const auto objectives = shown("objectives.json");
   for (const rw::Objective& objective : rw::objectives) {
@@ -63,7 +65,7 @@ TEST_F(MenuRunner, TheFirstRunShowsTheTutorialUntilEveryPageWasSeenThenCountsDow
       "at 1400 dump closed.json\n"
       "at 1900 dump counting.json\n",
       120);
-  EXPECT_EQ(out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  EXPECT_TRUE(out.starts_with("Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n")) << out;
   EXPECT_EQ(savedRecord().tutorialComplete, 1);
 
   EXPECT_EQ(countShown(shown("page1.json"), "image", "art/ui/tutorial1.png"), 1U) << "a tap on page 1 does nothing";

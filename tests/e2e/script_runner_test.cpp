@@ -27,16 +27,18 @@ TEST_F(ScriptRunner, TapsAndScreenshotsGoThroughTheHeadlessGame) {
   // A tall window: script coordinates stay in content units.
   const Result result = run("--headless --frames 60 --window 720x1560 --docs . --input taps.txt");
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  EXPECT_TRUE(result.out.starts_with("Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n"))
+      << result.out;
 
-  // The title's background, then, once the cross-fade is over, the sand of a run.
+  // The title's background, then, once the cross-fade is over, the sand
+  // beside the road of a run.
   const Png before(dir / "before.png");
   const Png after(dir / "after.png");
   ASSERT_TRUE(before.loaded() && after.loaded());
   EXPECT_EQ(after.width(), 720);
   const Rgba sand{245, 221, 188, 255};
-  EXPECT_NE(before.at(360, 780), sand);
-  EXPECT_EQ(after.at(360, 780), sand);
+  EXPECT_NE(before.at(20, 780), sand);
+  EXPECT_EQ(after.at(20, 780), sand);
   EXPECT_TRUE(std::filesystem::exists(dir / "player_data.txt"));
 }
 

@@ -43,6 +43,10 @@ class MenuApp : public GameApp {
     GameApp::TearDown();
   }
 
+  // The menus without the road world's behaviours, whose console lines are
+  // their own business.
+  void launch() { GameApp::launch({}); }
+
   void launchWith(const PlayerData& record) {
     ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, record));
     launch();
