@@ -1,11 +1,14 @@
-// STAND-INS for the tutorial, pause panel, tow-truck offer and score panel
-// until each lands: a label on the stage; the tutorial closes on a tap. Each
-// real panel replaces its line in defaultRunPanels().
+// The run's panels. STAND-IN for the tutorial until it lands: a label on the
+// stage that closes on a tap. Each real panel replaces its line in
+// defaultRunPanels().
 
 #include "engine/touch.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
 #include "src/game/run_panel.hpp"
+#include "src/ui/defeat_panel.hpp"
+#include "src/ui/pause_panel.hpp"
+#include "src/ui/tow_panel.hpp"
 
 namespace rw {
 namespace {
@@ -43,9 +46,11 @@ eng::Ref<RunPanel> tutorial(Game& game) {
 RunPanelMakers defaultRunPanels() {
   return {
       tutorial,
-      [](Game& game) -> eng::Ref<RunPanel> { return StandInPanel::create(game, "PAUSED"); },
-      [](Game& game) -> eng::Ref<RunPanel> { return StandInPanel::create(game, "TOW TRUCK"); },
-      [](Game& game, std::optional<CrashReason>) -> eng::Ref<RunPanel> { return StandInPanel::create(game, "GAME OVER"); },
+      [](Game& game) -> eng::Ref<RunPanel> { return PausePanel::create(game); },
+      [](Game& game) -> eng::Ref<RunPanel> { return TowPanel::create(game); },
+      [](Game& game, std::optional<CrashReason> reason) -> eng::Ref<RunPanel> {
+        return DefeatPanel::create(game, reason);
+      },
   };
 }
 
