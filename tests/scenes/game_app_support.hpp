@@ -32,6 +32,7 @@ class GameApp : public ::testing::Test {
     config.headless = true;
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
+    config.window = window;
     auto created = eng::App::create(config);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
@@ -110,6 +111,8 @@ class GameApp : public ::testing::Test {
   Game& game() { return context_->game; }
 
   test_support::ScratchDir docs;
+  // Set before launch for another screen than the content's own size.
+  eng::WindowSize window;
 
  private:
   std::unique_ptr<eng::App> app_;
