@@ -40,7 +40,7 @@ TEST_F(PanelRunEnd, ARunScoresWithTheRecordsMultiplierAndATieLeavesTheBests) {
   EXPECT_EQ(saved, *context().appState.player_data);
   EXPECT_EQ(game().gameData->score, 3600);
   EXPECT_TRUE(game().game_paused);
-  EXPECT_EQ(game().curState, RunState::waiting);
+  EXPECT_EQ(game().curState, RunState::normal);
 }
 
 TEST_F(PanelRunEnd, TwoObjectivesScoreWithTheOldMultiplierAndShowAndSaveTheNewOne) {
@@ -101,6 +101,126 @@ TEST_F(PanelRunEnd, DriveAgainStartsANewCountdownInTheGameScene) {
   // The record in memory goes on; the file is not read again.
   EXPECT_EQ(&*context().appState.player_data, record);
   EXPECT_EQ(context().appState.player_data->totalGames, 1);
+}
+
+TEST_F(PanelRunEnd, MenuLeavesTheRunForTheTitle) {
+  launchWith(playedRecord());
+  driveRun();
+  crashToScore(CrashReason::puddle, 10);
+  tap(scorePanel()->menuBtn());
+  EXPECT_FALSE(game().runObjectsExist());
+  EXPECT_FALSE(game().def_panel);
+  runFor(450);
+  EXPECT_EQ(app().scenes().current(), kTitleScene);
+  EXPECT_FALSE(context().appState.showUpgrades);
+  EXPECT_TRUE(showsText("PLAY"));
+}
+
+TEST_F(PanelRunEnd, UpgradesGoesToTheTitleAskingForTheShop) {
+  launchWith(playedRecord());
+  driveRun();
+  crashToScore(CrashReason::wave, 10);
+  tap(scorePanel()->upgradesBtn());
+  EXPECT_FALSE(game().runObjectsExist());
+  EXPECT_TRUE(context().appState.showUpgrades);
+  runFor(250);
+  EXPECT_EQ(app().scenes().current(), kTitleScene);
+}
+
+TEST_F(PanelRunEnd, WithATowTruckTheOfferTimesOutIntoTheScorePanel) {
+  PlayerData record = playedRecord();
+  record.towTruckCount = 1;
+  launchWith(record);
+  driveRun();
+  crash(CrashReason::tree, 100);
+  untilCrashEnds();
+  ASSERT_TRUE(towPanel());
+  EXPECT_FALSE(game().def_panel);
+  const double opened = towPanel()->startTime();
+  // Frames of 7 ms: the last before 3000 ms falls at 2996, the next at 3003.
+  while (app().clock().now() - opened < 2990) app().tick(7);
+  EXPECT_DOUBLE_EQ(app().clock().now() - opened, 2996);
+  EXPECT_FALSE(towPanel()->isReleased());
+  app().tick(7);
+  EXPECT_TRUE(game().tow_panel->isReleased());
+  EXPECT_EQ(game().curState, RunState::showScorePanel);
+  app().tick(7);
+  ASSERT_TRUE(scorePanel());
+  EXPECT_EQ(savedRecord().towTruckCount, 1);
+  EXPECT_EQ(savedRecord().totalGames, 1);
+}
+
+TEST_F(PanelRunEnd, ATouchOnTheOfferSpendsTheTruckAndTheRunGoesOn) {
+  PlayerData record = playedRecord();
+  record.towTruckCount = 2;
+  launchWith(record);
+  driveRun();
+  crash(CrashReason::streetlamp, 100);
+  untilCrashEnds();
+  tap(towPanel()->towPanelImg());
+  EXPECT_TRUE(game().tow_panel->isReleased());
+  EXPECT_EQ(game().gameData->towTruckUsed, 1);
+  EXPECT_EQ(savedRecord().towTruckCount, 1);
+  // The truck comes and goes, then a second countdown.
+  runFor(12000);
+  EXPECT_EQ(game().curState, RunState::normal);
+  EXPECT_FALSE(game().game_paused);
+  EXPECT_FALSE(game().def_panel);
+  EXPECT_EQ(savedRecord().totalGames, 0);
+
+  // The next crash of the run offers the last truck.
+  crash(CrashReason::tree, 200);
+  untilCrashEnds();
+  ASSERT_TRUE(towPanel());
+  EXPECT_FALSE(towPanel()->isReleased());
+}
+
+TEST_F(PanelRunEnd, PauseThenResumeThenReplay) {
+  launchWith(playedRecord());
+  driveRun();
+  tap(game().pause_btn);
+  runFor(20);
+  ASSERT_TRUE(pausePanel());
+  EXPECT_TRUE(game().game_paused);
+  EXPECT_TRUE(showsText("PAUSED"));
+
+  tap(pausePanel()->resumeBtn());
+  EXPECT_FALSE(game().game_paused);
+  EXPECT_FALSE(game().pause_panel);
+  EXPECT_FALSE(showsText("PAUSED"));
+  EXPECT_TRUE(game().pause_coin2);
+
+  tap(game().pause_btn);
+  runFor(20);
+  ASSERT_TRUE(pausePanel());
+  const eng::Ref<ObjectDef> oldPlayer = game().player;
+  tap(pausePanel()->replayBtn());
+  EXPECT_FALSE(game().game_paused);
+  EXPECT_FALSE(game().pause_panel);
+  EXPECT_FALSE(showsText("PAUSED"));
+  EXPECT_NE(game().player, oldPlayer);
+  EXPECT_EQ(game().theCount, 3);
+  EXPECT_EQ(app().scenes().current(), kGameScene);
+}
+
+TEST_F(PanelRunEnd, PauseMenuStopsTheMusicAndLeavesForTheTitle) {
+  launchWith(playedRecord());
+  driveRun();
+  const std::string music = "sound/music/Game-Play-Song-Loop.mp3";
+  ASSERT_EQ(audio().sounding().front(), music);
+  tap(game().pause_btn);
+  runFor(20);
+  tap(pausePanel()->menuBtn());
+  EXPECT_FALSE(game().runObjectsExist());
+  EXPECT_FALSE(game().pause_panel);
+  for (const std::string& path : audio().sounding()) EXPECT_NE(path, music);
+  runFor(450);
+  EXPECT_EQ(app().scenes().current(), kTitleScene);
+
+  // A new run starts unpaused with no panel left over.
+  playToRun();
+  EXPECT_FALSE(game().game_paused);
+  EXPECT_FALSE(game().pause_panel);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@
 
 namespace rw::test {
 
+// The content's own size, a tall phone and a wide tablet.
+inline const eng::WindowSize kScreens[] = {{640, 960}, {1080, 2340}, {1536, 2048}};
+
+inline std::string screenName(const ::testing::TestParamInfo<eng::WindowSize>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 class PanelApp : public GameApp {
  protected:
   // A record that skips the tutorial, with whatever the test changes on it.
@@ -82,6 +89,13 @@ class PanelApp : public GameApp {
     app().tick();
   }
 
+  // The visible screen in content units, letterbox margins included.
+  eng::Bounds screenBounds() {
+    const eng::Screen& screen = app().display().screen();
+    return {screen.screenOriginX(), screen.screenOriginY(), screen.screenOriginX() + screen.visibleWidth(),
+            screen.screenOriginY() + screen.visibleHeight()};
+  }
+
   PlayerData savedRecord() const { return loadOrCreatePlayerData(eng::Documents(docs.path())); }
 
   // A picture of the screen as it stands. With RAINWAY_SHOTS naming a folder,
@@ -95,6 +109,15 @@ class PanelApp : public GameApp {
                                  std::filesystem::copy_options::overwrite_existing);
     }
     return std::make_unique<eng::test::Picture>(file);
+  }
+};
+
+// The same on each of kScreens.
+class PanelOnScreen : public PanelApp, public ::testing::WithParamInterface<eng::WindowSize> {
+ protected:
+  PanelOnScreen() { window = GetParam(); }
+  std::string shotName(const std::string& what) const {
+    return what + "_" + std::to_string(window.width) + "x" + std::to_string(window.height) + ".png";
   }
 };
 
