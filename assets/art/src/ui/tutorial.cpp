@@ -43,6 +43,13 @@ void touchRing(cairo_t* cr, Point at, double radius) {
   cairo_arc(cr, at.x, at.y, radius, 0, 2 * kPi);
   fillAndStroke(cr, rgb(255, 255, 255, 0.55), pal::kWhite, 5);
   fillCircle(cr, at.x, at.y, radius * 0.35, pal::kWhite);
+  // A dark edge keeps the ring visible on sand as well as on asphalt.
+  for (double r : {radius + 3.5, radius * 0.35 + 1.5}) {
+    cairo_arc(cr, at.x, at.y, r, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, withAlpha(pal::kInk, 0.7));
+    cairo_stroke(cr);
+  }
 }
 
 // A fat arrow from one point to another, white with an ink rim.
