@@ -1,9 +1,8 @@
 #include "src/ui/defeat_panel_scoring.hpp"
 
 #include <cmath>
-#include <string>
 
-#include "data/game_data/objectives.hpp"
+#include "src/ui/objectives_screen.hpp"
 
 namespace rw {
 namespace {
@@ -46,12 +45,7 @@ RunScore scoreRun(const RunTally& run, PlayerData& record, std::optional<GameDat
   game.noBrakesFeetTraveled = run.noBrakesFeetTraveled;
   game.planetcaptain = run.planetcaptain;
 
-  // Later rows see what earlier ones added.
-  for (const Objective& objective : objectives) {
-    if (holds(record.objectives, objective.id) || !objective.isCompleted(record, runRecord)) continue;
-    record.objectives[std::string(objective.id)] = true;
-    ++record.multiplier;
-  }
+  markCompletedObjectives(record, runRecord);
   return result;
 }
 
