@@ -3,19 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "src/ui/upgrades_screen.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
 namespace {
 
 using PanelRunEnd = PanelApp;
-
-bool showsImage(const eng::Ref<eng::DisplayObject>& root, const std::string& path) {
-  return eng::walkTopmostFirst(root, [&](const eng::Ref<eng::DisplayObject>& object) {
-    const auto image = std::dynamic_pointer_cast<eng::Image>(object);
-    return image && image->path() == path;
-  });
-}
 
 TEST_F(PanelRunEnd, ARunScoresWithTheRecordsMultiplierAndATieLeavesTheBests) {
   PlayerData record = playedRecord();
@@ -40,7 +34,7 @@ TEST_F(PanelRunEnd, ARunScoresWithTheRecordsMultiplierAndATieLeavesTheBests) {
   EXPECT_EQ(saved, *context().appState.player_data);
   EXPECT_EQ(game().gameData->score, 3600);
   EXPECT_TRUE(game().game_paused);
-  EXPECT_EQ(game().curState, RunState::normal);
+  EXPECT_EQ(game().curState, RunState::waiting);
 }
 
 TEST_F(PanelRunEnd, TwoObjectivesScoreWithTheOldMultiplierAndShowAndSaveTheNewOne) {
@@ -82,8 +76,8 @@ TEST_F(PanelRunEnd, NoReasonShowsTheDeadEndPicture) {
   game().player->theReason.reset();
   while (!game().def_panel) app().tick();
   EXPECT_EQ(scorePanel()->imgSrc(), "art/ui/Fail_deadend.png");
-  EXPECT_TRUE(showsImage(scorePanel(), "art/ui/Fail_deadend.png"));
-  EXPECT_FALSE(showsImage(scorePanel(), "art/ui/Fail_tree.png"));
+  EXPECT_TRUE(shownImage(scorePanel(), "art/ui/Fail_deadend.png"));
+  EXPECT_FALSE(shownImage(scorePanel(), "art/ui/Fail_tree.png"));
 }
 
 TEST_F(PanelRunEnd, DriveAgainStartsANewCountdownInTheGameScene) {
@@ -112,19 +106,20 @@ TEST_F(PanelRunEnd, MenuLeavesTheRunForTheTitle) {
   EXPECT_FALSE(game().def_panel);
   runFor(450);
   EXPECT_EQ(app().scenes().current(), kTitleScene);
-  EXPECT_FALSE(context().appState.showUpgrades);
-  EXPECT_TRUE(showsText("PLAY"));
+  EXPECT_TRUE(showsImage(kPlayImage));
+  EXPECT_FALSE(shownUnder<UpgradesScreen>(app().stage(), [](const UpgradesScreen&) { return true; }));
 }
 
-TEST_F(PanelRunEnd, UpgradesGoesToTheTitleAskingForTheShop) {
+TEST_F(PanelRunEnd, UpgradesOpensTheShopOverTheTitle) {
   launchWith(playedRecord());
   driveRun();
   crashToScore(CrashReason::wave, 10);
   tap(scorePanel()->upgradesBtn());
   EXPECT_FALSE(game().runObjectsExist());
-  EXPECT_TRUE(context().appState.showUpgrades);
   runFor(250);
   EXPECT_EQ(app().scenes().current(), kTitleScene);
+  EXPECT_TRUE(shownUnder<UpgradesScreen>(app().stage(), [](const UpgradesScreen&) { return true; }));
+  EXPECT_FALSE(context().appState.showUpgrades);
 }
 
 TEST_F(PanelRunEnd, WithATowTruckTheOfferTimesOutIntoTheScorePanel) {

@@ -1,24 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 
-#include "engine/visible_walk.hpp"
 #include "panel_app_support.hpp"
 
 namespace rw::test {
 namespace {
-
-// The topmost shown image of that path under root, or none.
-eng::Ref<eng::Image> shownImage(const eng::Ref<eng::DisplayObject>& root, const std::string& path) {
-  eng::Ref<eng::Image> found;
-  eng::walkTopmostFirst(root, [&](const eng::Ref<eng::DisplayObject>& object) {
-    auto image = std::dynamic_pointer_cast<eng::Image>(object);
-    if (image && image->path() == path) found = std::move(image);
-    return found != nullptr;
-  });
-  return found;
-}
 
 class ScorePanelPicture : public PanelApp,
                           public ::testing::WithParamInterface<std::pair<CrashReason, const char*>> {};
@@ -69,26 +56,17 @@ TEST_P(ScorePanelOnScreen, BandsAndCornerButtonsMeetTheScreensEdges) {
   EXPECT_NEAR(driveAgain.centerX(), 320, 1e-6);
   EXPECT_NEAR(driveAgain.width(), 520, 1e-6);
   EXPECT_LT(driveAgain.yMax, bottom.yMin);
-  eng::walkTopmostFirst(panel, [&](const eng::Ref<eng::DisplayObject>& object) {
-    const auto text = std::dynamic_pointer_cast<eng::Text>(object);
-    if (!text || text->text() != "MULTIPLIER") return false;
-    EXPECT_LT(text->contentBounds().yMax, driveAgain.yMin);
-    return true;
-  });
+  EXPECT_LT(shownText(panel, "MULTIPLIER")->contentBounds().yMax, driveAgain.yMin);
 
   // The money at the top right, left of its coin and inside the screen.
   const eng::Bounds coin = shownImage(panel, "art/ui/ui_score/score_coin.png")->contentBounds();
   EXPECT_LE(coin.xMax, screen.xMax);
   EXPECT_GT(coin.xMin, screen.xMax - 80);
   EXPECT_LT(coin.yMin, screen.yMin + 80);
-  bool moneyLeftOfCoin = false;
-  eng::walkTopmostFirst(panel, [&](const eng::Ref<eng::DisplayObject>& object) {
-    const auto text = std::dynamic_pointer_cast<eng::Text>(object);
-    if (!text || text->text() != "$1555") return false;
-    moneyLeftOfCoin = text->contentBounds().xMax <= coin.xMin && text->contentBounds().xMin > screen.xMin + 320;
-    return true;
-  });
-  EXPECT_TRUE(moneyLeftOfCoin);
+  const eng::Ref<eng::Text> money = shownText(panel, "$1555");
+  ASSERT_TRUE(money);
+  EXPECT_LE(money->contentBounds().xMax, coin.xMin);
+  EXPECT_GT(money->contentBounds().xMin, screen.xMin + 320);
 
   const auto shot = screenshot(shotName("score"));
   ASSERT_TRUE(shot->loaded());

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/display_support.hpp"
+#include "engine/visible_walk.hpp"
 #include "scenes/game_app_support.hpp"
 #include "src/common/player_data_file.hpp"
 #include "src/ui/defeat_panel.hpp"
@@ -20,6 +21,26 @@
 #include "src/ui/tow_panel.hpp"
 
 namespace rw::test {
+
+// The topmost shown object of that kind under root that passes the test, or none.
+template <class T, class Test>
+eng::Ref<T> shownUnder(const eng::Ref<eng::DisplayObject>& root, Test test) {
+  eng::Ref<T> found;
+  eng::walkTopmostFirst(root, [&](const eng::Ref<eng::DisplayObject>& object) {
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (typed && test(*typed)) found = std::move(typed);
+    return found != nullptr;
+  });
+  return found;
+}
+
+inline eng::Ref<eng::Image> shownImage(const eng::Ref<eng::DisplayObject>& root, const std::string& path) {
+  return shownUnder<eng::Image>(root, [&](const eng::Image& image) { return image.path() == path; });
+}
+
+inline eng::Ref<eng::Text> shownText(const eng::Ref<eng::DisplayObject>& root, const std::string& text) {
+  return shownUnder<eng::Text>(root, [&](const eng::Text& shown) { return shown.text() == text; });
+}
 
 // The content's own size, a tall phone and a wide tablet.
 inline const eng::WindowSize kScreens[] = {{640, 960}, {1080, 2340}, {1536, 2048}};
