@@ -22,10 +22,10 @@ constexpr double kHeroX = -170;
 constexpr double kHeroY = -200;
 constexpr double kHeadingW = 162;
 constexpr double kHeadingH = 59;
-constexpr double kHeadingGap = 4;   // below the picture
-constexpr double kScoreGap = 36;    // from the heading's bottom to the value's centre
+constexpr double kHeadingGap = 4;  // below the picture
+constexpr double kScoreGap = 36;   // from the heading's bottom to the value's centre
 constexpr double kScoreSize = 60;
-constexpr double kRowsTop = 75;     // the first row's centre
+constexpr double kRowsTop = 75;  // the first row's centre
 constexpr double kRowSpacing = 52;
 constexpr double kRowSize = 30;
 constexpr double kRowLeft = -260;
@@ -42,13 +42,7 @@ constexpr double kBackgroundW = 768;
 constexpr double kBackgroundH = 1280;
 constexpr double kTopBandH = 364;
 constexpr double kBottomBandH = 145;
-constexpr double kMoneyMargin = 12;  // from the screen's top and right edges
-constexpr double kMoneySize = 32;
-constexpr double kCoinInset = 8;     // the coin inside the pill's right end
-constexpr double kMoneyGap = 6;      // between the amount and the coin
 constexpr double kToTitleFadeMs = 200;
-
-std::string number(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -100,37 +94,19 @@ void DefeatPanel::savePlayerData() { rw::savePlayerData(game_.context().document
 
 void DefeatPanel::draw() {
   eng::Display& display = game_.context().app.display();
-  const PanelEdges edges = panelEdges(display.screen());
-  placedImage(display, *this, "art/ui/ui_score/score_screen_bg.png", kBackgroundW, kBackgroundH, 0, 0);
-  placedImage(display, *this, "art/ui/ui_upgrades/caution_top.png", kBackgroundW, kTopBandH, 0,
-              edges.top + kTopBandH / 2);
-  drawMoney();
-  placedImage(display, *this, "art/ui/ui_score/score_bottom.png", kBackgroundW, kBottomBandH, 0,
-              edges.bottom - kBottomBandH / 2);
+  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  coverImage(display, *this, edges, "art/ui/ui_score/score_screen_bg.png", kBackgroundW, kBackgroundH);
+  edgeBand(display, *this, edges, "art/ui/ui_upgrades/caution_top.png", kBackgroundW, kTopBandH, ScreenSide::top);
+  moneyCounter(display, *this, edges, player_data_.money);
+  edgeBand(display, *this, edges, "art/ui/ui_score/score_bottom.png", kBackgroundW, kBottomBandH, ScreenSide::bottom);
   placedImage(display, *this, imgSrc_, kPictureW, kPictureH, kPictureX, kPictureY);
   placedImage(display, *this, "art/ui/ui_score/hero.png", kHeroW, kHeroH, kHeroX, kHeroY);
   const double headingY = kPictureY + kPictureH / 2 + kHeadingGap + kHeadingH / 2;
   placedImage(display, *this, "art/ui/ui_score/scoretext.png", kHeadingW, kHeadingH, kPictureX, headingY);
-  placedText(display, *this, number(result_.score), kFontBold, kScoreSize, eng::ReferencePoint::Center, kPictureX,
-             headingY + kHeadingH / 2 + kScoreGap);
+  placedText(display, *this, std::to_string(result_.score), kFontBold, kScoreSize, eng::ReferencePoint::Center,
+             kPictureX, headingY + kHeadingH / 2 + kScoreGap);
   drawRows();
-  drawButtons();
-}
-
-void DefeatPanel::drawMoney() {
-  eng::Display& display = game_.context().app.display();
-  const PanelEdges edges = panelEdges(display.screen());
-  eng::Ref<eng::Image> pill = display.newImage("art/ui/ui_score/score_bg.png", 0, 0, this);
-  eng::Ref<eng::Image> coin = display.newImage("art/ui/ui_score/score_coin.png", 0, 0, this);
-  const double pillW = pill ? pill->width() : 0;
-  const double pillH = pill ? pill->height() : 0;
-  const double coinW = coin ? coin->width() : 0;
-  const double right = edges.right - kMoneyMargin;
-  const double y = edges.top + kMoneyMargin + pillH / 2;
-  if (pill) pill->setPosition(right - pillW / 2, y);
-  if (coin) coin->setPosition(right - kCoinInset - coinW / 2, y);
-  placedText(display, *this, "$" + number(player_data_.money), kFontBlack, kMoneySize,
-             eng::ReferencePoint::CenterRight, right - kCoinInset - coinW - kMoneyGap, y);
+  drawButtons(edges);
 }
 
 void DefeatPanel::drawRows() {
@@ -146,26 +122,24 @@ void DefeatPanel::drawRows() {
   double y = kRowsTop;
   for (const auto& row : rows) {
     placedText(display, *this, row.label, kFontRoman, kRowSize, eng::ReferencePoint::CenterLeft, kRowLeft, y);
-    placedText(display, *this, number(row.value), kFontBold, kRowSize, eng::ReferencePoint::CenterRight, kRowRight,
-               y);
-    const eng::Ref<eng::Line> line =
-        display.newLine(kRowLeft, y + kUnderlineGap, kRowRight, y + kUnderlineGap, this);
+    placedText(display, *this, std::to_string(row.value), kFontBold, kRowSize, eng::ReferencePoint::CenterRight,
+               kRowRight, y);
+    const eng::Ref<eng::Line> line = display.newLine(kRowLeft, y + kUnderlineGap, kRowRight, y + kUnderlineGap, this);
     line->setStrokeWidth(kUnderlineWidth);
     y += kRowSpacing;
   }
 }
 
-void DefeatPanel::drawButtons() {
+void DefeatPanel::drawButtons(const ScreenEdges& edges) {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
-  const PanelEdges edges = panelEdges(display.screen());
   const double bottomRowY = edges.bottom - kBottomButtonH / 2;
-  driveAgainBtn_ = faceButton(display, touch, *this, "art/ui/ui_score/drive_again.png", kDriveAgainW, kDriveAgainH,
-                              0, kDriveAgainY, callOn(*this, &DefeatPanel::onDriveAgain));
-  menuBtn_ = faceButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kBottomButtonH,
-                        edges.left + kMenuW / 2, bottomRowY, callOn(*this, &DefeatPanel::onMenu));
-  upgradesBtn_ = faceButton(display, touch, *this, "art/ui/ui_score/upgrades.png", kUpgradesW, kBottomButtonH, 0,
-                            bottomRowY, callOn(*this, &DefeatPanel::onUpgrades));
+  driveAgainBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/drive_again.png", kDriveAgainW, kDriveAgainH, 0,
+                                kDriveAgainY, callOn(*this, &DefeatPanel::onDriveAgain));
+  menuBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kBottomButtonH,
+                          edges.left + kMenuW / 2, bottomRowY, callOn(*this, &DefeatPanel::onMenu));
+  upgradesBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/upgrades.png", kUpgradesW, kBottomButtonH, 0,
+                              bottomRowY, callOn(*this, &DefeatPanel::onUpgrades));
 }
 
 void DefeatPanel::onDriveAgain() {
@@ -189,7 +163,7 @@ void DefeatPanel::onUpgrades() {
 
 void DefeatPanel::cleanUp() {
   if (isReleased()) return;
-  releaseButtons({&driveAgainBtn_, &menuBtn_, &upgradesBtn_});
+  for (eng::Ref<Button>* button : {&driveAgainBtn_, &menuBtn_, &upgradesBtn_}) releaseButton(*button);
   removeSelf();
 }
 

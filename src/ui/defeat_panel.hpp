@@ -6,6 +6,7 @@
 #include "src/game/crash_reason.hpp"
 #include "src/game/run_panel.hpp"
 #include "src/ui/defeat_panel_scoring.hpp"
+#include "src/ui/title_screen_parts.hpp"
 #include "src/ui_lib/button.hpp"
 
 namespace rw {
@@ -43,9 +44,8 @@ class DefeatPanel : public RunPanel {
   void score();
   void savePlayerData();
   void draw();
-  void drawMoney();
   void drawRows();
-  void drawButtons();
+  void drawButtons(const ScreenEdges& edges);
 
   Game& game_;
   PlayerData& player_data_;

@@ -31,18 +31,18 @@ PausePanel::PausePanel(Pass p, Game& game) : RunPanel(p), game_(game) {}
 void PausePanel::build() {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
-  const PanelEdges edges = panelEdges(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screen());
 
   cover_ = display.newRect(-kCoverW / 2, -kCoverH / 2, kCoverW, kCoverH, this);
   cover_->setFillColor(kCoverColour);
   placedText(display, *this, "PAUSED", kFontBlack, kTitleSize, eng::ReferencePoint::Center, 0, 0);
 
-  menuBtn_ = faceButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kMenuH, edges.left + kMenuW / 2,
-                        edges.bottom - kMenuH / 2, callOn(*this, &PausePanel::onMenu));
-  resumeBtn_ = faceButton(display, touch, *this, "art/ui/resume.png", kFaceW, kFaceH, 0, edges.bottom - kFaceH / 2,
-                          callOn(*this, &PausePanel::onResume));
-  replayBtn_ = faceButton(display, touch, *this, "art/ui/replay.png", kFaceW, kFaceH, edges.right - kFaceW / 2,
-                          edges.bottom - kFaceH / 2, callOn(*this, &PausePanel::onReplay));
+  menuBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kMenuH, edges.left + kMenuW / 2,
+                          edges.bottom - kMenuH / 2, callOn(*this, &PausePanel::onMenu));
+  resumeBtn_ = placedButton(display, touch, *this, "art/ui/resume.png", kFaceW, kFaceH, 0, edges.bottom - kFaceH / 2,
+                            callOn(*this, &PausePanel::onResume));
+  replayBtn_ = placedButton(display, touch, *this, "art/ui/replay.png", kFaceW, kFaceH, edges.right - kFaceW / 2,
+                            edges.bottom - kFaceH / 2, callOn(*this, &PausePanel::onReplay));
 }
 
 void PausePanel::onMenu() {
@@ -62,7 +62,7 @@ void PausePanel::onReplay() {
 
 void PausePanel::cleanUp() {
   if (isReleased()) return;
-  releaseButtons({&menuBtn_, &resumeBtn_, &replayBtn_});
+  for (eng::Ref<Button>* button : {&menuBtn_, &resumeBtn_, &replayBtn_}) releaseButton(*button);
   cover_.reset();
   removeSelf();
 }

@@ -36,7 +36,7 @@ TowPanel::TowPanel(Pass p, Game& game) : RunPanel(p), game_(game), startTime_(ga
 void TowPanel::build() {
   AppContext& context = game_.context();
   eng::Display& display = context.app.display();
-  const PanelEdges edges = panelEdges(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screen());
   game_.skip = false;
 
   truckGroup_ = display.newGroup(this);
@@ -50,7 +50,7 @@ void TowPanel::build() {
                          edges.bottom - kSkipMargin - kSkipH / 2);
 
   eng::Touch& touch = context.input.touch();
-  const eng::WeakRef<TowPanel> self = std::static_pointer_cast<TowPanel>(shared_from_this());
+  const eng::WeakRef<TowPanel> self = weakSelf(*this);
   if (towPanelImg_) {
     touch.addListener(towPanelImg_, [self](const eng::TouchEvent&) {
       if (const eng::Ref<TowPanel> panel = self.lock()) panel->accept();

@@ -123,13 +123,7 @@ TEST_F(PanelRunEnd, UpgradesOpensTheShopOverTheTitle) {
 }
 
 TEST_F(PanelRunEnd, WithATowTruckTheOfferTimesOutIntoTheScorePanel) {
-  PlayerData record = playedRecord();
-  record.towTruckCount = 1;
-  launchWith(record);
-  driveRun();
-  crash(CrashReason::tree, 100);
-  untilCrashEnds();
-  ASSERT_TRUE(towPanel());
+  openTowOffer();
   EXPECT_FALSE(game().def_panel);
   const double opened = towPanel()->startTime();
   // Frames of 7 ms: the last before 3000 ms falls at 2996, the next at 3003.
@@ -146,12 +140,7 @@ TEST_F(PanelRunEnd, WithATowTruckTheOfferTimesOutIntoTheScorePanel) {
 }
 
 TEST_F(PanelRunEnd, ATouchOnTheOfferSpendsTheTruckAndTheRunGoesOn) {
-  PlayerData record = playedRecord();
-  record.towTruckCount = 2;
-  launchWith(record);
-  driveRun();
-  crash(CrashReason::streetlamp, 100);
-  untilCrashEnds();
+  openTowOffer(2);
   tap(towPanel()->towPanelImg());
   EXPECT_TRUE(game().tow_panel->isReleased());
   EXPECT_EQ(game().gameData->towTruckUsed, 1);

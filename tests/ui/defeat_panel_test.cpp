@@ -7,8 +7,7 @@
 namespace rw::test {
 namespace {
 
-class ScorePanelPicture : public PanelApp,
-                          public ::testing::WithParamInterface<std::pair<CrashReason, const char*>> {};
+class ScorePanelPicture : public PanelApp, public ::testing::WithParamInterface<std::pair<CrashReason, const char*>> {};
 
 TEST_P(ScorePanelPicture, ShowsTheCrashOfTheRun) {
   launchWith(playedRecord());
@@ -21,14 +20,13 @@ TEST_P(ScorePanelPicture, ShowsTheCrashOfTheRun) {
   EXPECT_NEAR(picture->contentBounds().height(), 284, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, ScorePanelPicture,
-    ::testing::Values(std::pair{CrashReason::tree, "art/ui/Fail_tree.png"},
-                      std::pair{CrashReason::streetlamp, "art/ui/Fail_streetlamp.png"},
-                      std::pair{CrashReason::puddle, "art/ui/Fail_puddle.png"},
-                      std::pair{CrashReason::deadend, "art/ui/Fail_deadend.png"},
-                      std::pair{CrashReason::wave, "art/ui/Fail_wave.png"},
-                      std::pair{CrashReason::barrier, "art/ui/Fail_deadend.png"}));
+INSTANTIATE_TEST_SUITE_P(Reasons, ScorePanelPicture,
+                         ::testing::Values(std::pair{CrashReason::tree, "art/ui/Fail_tree.png"},
+                                           std::pair{CrashReason::streetlamp, "art/ui/Fail_streetlamp.png"},
+                                           std::pair{CrashReason::puddle, "art/ui/Fail_puddle.png"},
+                                           std::pair{CrashReason::deadend, "art/ui/Fail_deadend.png"},
+                                           std::pair{CrashReason::wave, "art/ui/Fail_wave.png"},
+                                           std::pair{CrashReason::barrier, "art/ui/Fail_deadend.png"}));
 
 using ScorePanelOnScreen = PanelOnScreen;
 

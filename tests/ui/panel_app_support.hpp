@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display_support.hpp"
 #include "engine/visible_walk.hpp"
@@ -91,6 +92,18 @@ class PanelApp : public GameApp {
     return *scorePanel();
   }
 
+  // A run whose player owns `trucks` tow trucks has crashed and is past its
+  // 3000 ms step: the offer is up.
+  void openTowOffer(std::int64_t trucks = 1) {
+    PlayerData record = playedRecord();
+    record.towTruckCount = trucks;
+    launchWith(record);
+    driveRun();
+    crash(CrashReason::tree, 100);
+    untilCrashEnds();
+    ASSERT_TRUE(towPanel());
+  }
+
   eng::Ref<DefeatPanel> scorePanel() { return std::dynamic_pointer_cast<DefeatPanel>(game().def_panel); }
   eng::Ref<PausePanel> pausePanel() { return std::dynamic_pointer_cast<PausePanel>(game().pause_panel); }
   eng::Ref<TowPanel> towPanel() { return std::dynamic_pointer_cast<TowPanel>(game().tow_panel); }
@@ -101,6 +114,16 @@ class PanelApp : public GameApp {
     const eng::Bounds b = object.contentBounds();
     return {b.centerX(), (b.yMin + b.yMax) / 2};
   }
+  // From now on `below` gets the phase of every touch event that reaches the
+  // app-wide listeners, which consume none.
+  void listenBelow() {
+    input().touch().addAppListener([this](const eng::TouchEvent& event) {
+      below.push_back(event.phase);
+      return false;
+    });
+  }
+  std::vector<eng::TouchPhase> below;
+
   // Down and up on the object's centre between two frames, then a frame.
   void tap(eng::Ref<eng::DisplayObject> object) {
     ASSERT_TRUE(object);

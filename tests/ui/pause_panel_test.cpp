@@ -15,11 +15,7 @@ TEST_F(PausePanelTouches, TheCoverLetsTouchesThroughToThePauseButtonBeneath) {
   game().pause();
   const eng::Ref<PausePanel> panel = pausePanel();
   ASSERT_TRUE(panel);
-  std::vector<eng::TouchPhase> below;
-  input().touch().addAppListener([&below](const eng::TouchEvent& event) {
-    below.push_back(event.phase);
-    return false;
-  });
+  listenBelow();
   // On the cover, away from the buttons and the title.
   touch(eng::TouchPhase::began, {320, 200});
   touch(eng::TouchPhase::ended, {320, 200});

@@ -7,32 +7,10 @@
 namespace rw::test {
 namespace {
 
-class TowOffer : public PanelApp {
- protected:
-  // A run crashed and past its 3000 ms step: the offer is up.
-  void openOffer(std::int64_t trucks = 1) {
-    PlayerData record = playedRecord();
-    record.towTruckCount = trucks;
-    launchWith(record);
-    driveRun();
-    crash(CrashReason::tree, 100);
-    untilCrashEnds();
-    ASSERT_TRUE(towPanel());
-  }
-
-  // Every touch event that reached the app-wide listeners, none consumed by them.
-  std::vector<eng::TouchPhase> reachedBelow() {
-    input().touch().addAppListener([this](const eng::TouchEvent& event) {
-      below_.push_back(event.phase);
-      return false;
-    });
-    return {};
-  }
-  std::vector<eng::TouchPhase> below_;
-};
+using TowOffer = PanelApp;
 
 TEST_F(TowOffer, TheBarShrinksTowardItsLeftEndAndNeverToNothing) {
-  openOffer();
+  openTowOffer();
   const eng::Ref<eng::Image> bar = towPanel()->truck_timer();
   ASSERT_TRUE(bar);
   const eng::Bounds offer = towPanel()->towPanelImg()->contentBounds();
@@ -52,23 +30,23 @@ TEST_F(TowOffer, TheBarShrinksTowardItsLeftEndAndNeverToNothing) {
 }
 
 TEST_F(TowOffer, AFingerSlidingOntoTheOfferAcceptsItAndTheTouchGoesOn) {
-  openOffer();
-  reachedBelow();
+  openTowOffer();
+  listenBelow();
   const eng::Vec2 offer = centreOf(*towPanel()->towPanelImg());
   touch(eng::TouchPhase::began, {offer.x, offer.y - 200});
   touch(eng::TouchPhase::moved, offer);
   EXPECT_TRUE(game().tow_panel->isReleased());
   EXPECT_EQ(game().curState, RunState::startTowTruck);
   EXPECT_EQ(game().gameData->towTruckUsed, 1);
-  EXPECT_EQ(below_, (std::vector<eng::TouchPhase>{eng::TouchPhase::began, eng::TouchPhase::moved}));
+  EXPECT_EQ(below, (std::vector<eng::TouchPhase>{eng::TouchPhase::began, eng::TouchPhase::moved}));
   // The touch goes on over the place the offer was: nothing more is counted.
   touch(eng::TouchPhase::ended, offer);
   EXPECT_EQ(game().gameData->towTruckUsed, 1);
 }
 
 TEST_F(TowOffer, AFingerSlidingAcrossSkipSkipsOnTheNextFrame) {
-  openOffer();
-  reachedBelow();
+  openTowOffer();
+  listenBelow();
   const eng::Vec2 skip = centreOf(*towPanel()->skipImg());
   touch(eng::TouchPhase::began, {skip.x - 200, skip.y});
   touch(eng::TouchPhase::moved, skip);
@@ -76,7 +54,7 @@ TEST_F(TowOffer, AFingerSlidingAcrossSkipSkipsOnTheNextFrame) {
   touch(eng::TouchPhase::ended, {skip.x + 200, skip.y});
   EXPECT_TRUE(game().skip);
   EXPECT_FALSE(towPanel()->isReleased());
-  EXPECT_EQ(below_.size(), 4U);
+  EXPECT_EQ(below.size(), 4U);
   app().tick();
   EXPECT_TRUE(game().tow_panel->isReleased());
   EXPECT_EQ(game().curState, RunState::showScorePanel);
@@ -87,7 +65,7 @@ TEST_F(TowOffer, AFingerSlidingAcrossSkipSkipsOnTheNextFrame) {
 }
 
 TEST_F(TowOffer, SkipMeetingTheTimeOutInOneFrameClosesItOnce) {
-  openOffer();
+  openTowOffer();
   app().tick(2999);
   EXPECT_FALSE(towPanel()->isReleased());
   const eng::Vec2 skip = centreOf(*towPanel()->skipImg());
@@ -98,13 +76,14 @@ TEST_F(TowOffer, SkipMeetingTheTimeOutInOneFrameClosesItOnce) {
   for (int i = 0; i < 5; ++i) app().tick();
   EXPECT_EQ(savedRecord().totalGames, 1);
   int scorePanels = 0;
-  for (const auto& child : app().stage()->children()) scorePanels += std::dynamic_pointer_cast<DefeatPanel>(child) != nullptr;
+  for (const auto& child : app().stage()->children())
+    scorePanels += std::dynamic_pointer_cast<DefeatPanel>(child) != nullptr;
   EXPECT_EQ(scorePanels, 1);
 }
 
 // Skip left set by an offer would close every later offer at once.
 TEST_F(TowOffer, NoSkipOutlivesTheOfferItWasMeantFor) {
-  openOffer(3);
+  openTowOffer(3);
   // Skip and a touch on the offer between the same two frames: the touch wins.
   const eng::Vec2 skip = centreOf(*towPanel()->skipImg());
   touch(eng::TouchPhase::began, skip);
@@ -136,7 +115,7 @@ TEST_F(TowOffer, NoSkipOutlivesTheOfferItWasMeantFor) {
 }
 
 TEST_F(TowOffer, AnOfferEndedWithTheRunAnswersNothing) {
-  openOffer();
+  openTowOffer();
   const eng::Ref<TowPanel> offer = towPanel();
   game().skip = true;
   game().cleanUp();
@@ -150,12 +129,7 @@ TEST_F(TowOffer, AnOfferEndedWithTheRunAnswersNothing) {
 using TowOfferOnScreen = PanelOnScreen;
 
 TEST_P(TowOfferOnScreen, TheOfferSitsLowWithSkipAtTheBottomAndTheBarShows) {
-  PlayerData record = playedRecord();
-  record.towTruckCount = 1;
-  launchWith(record);
-  driveRun();
-  crash(CrashReason::tree, 100);
-  untilCrashEnds();
+  openTowOffer();
   app().tick(1500);
   const eng::Bounds screen = screenBounds();
   const eng::Bounds offer = towPanel()->towPanelImg()->contentBounds();
