@@ -22,8 +22,6 @@ constexpr double kTabW = 220;
 constexpr double kTabH = 80;
 constexpr double kTabGap = 20;
 constexpr double kTabY = 128;  // below the top of the screen
-constexpr double kNameBase = 8;
-constexpr double kDescTop = 4;
 constexpr double kInset = 24;
 constexpr double kFaint = 0.01;
 const eng::Color kBandFill = eng::Color::rgba(255, 255, 255, 40);
@@ -121,12 +119,12 @@ ObjectivesScreen::ObjList ObjectivesScreen::buildCurrentList(double width, doubl
     const double textLeft = edges_.left + kIconInset + iconW + kTextGap;
     const eng::Ref<eng::Text> name =
         textAt(display, *list.group, std::string(objective.name), kFontBlack, 40, 0, 0);
-    name->setReferencePoint(eng::ReferencePoint::BottomLeft);
-    name->setPosition(textLeft, centre + kNameBase);
+    // Both texts stay inside the band, so the list's height is the bands'.
+    name->placeTopLeft(textLeft, centre - kBandH / 2);
     const eng::Ref<eng::Text> desc =
         textAt(display, *list.group, std::string(objective.desc), kFontBold, 24, 0, 0);
-    desc->setReferencePoint(eng::ReferencePoint::TopLeft);
-    desc->setPosition(textLeft, centre + kDescTop);
+    desc->setReferencePoint(eng::ReferencePoint::BottomLeft);
+    desc->setPosition(textLeft, centre + kBandH / 2);
   }
 
   const double areaHeight = height - hdrHeight;

@@ -32,9 +32,9 @@ class GameApp : public ::testing::Test {
   void launch(std::span<const BhvrLibraryEntry> libraries = bhvrLibraries()) {
     eng::AppConfig config;
     config.headless = true;
+    config.window = window;
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
-    config.window = window;
     auto created = eng::App::create(config);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
@@ -123,7 +123,7 @@ class GameApp : public ::testing::Test {
   Game& game() { return context_->game; }
 
   test_support::ScratchDir docs;
-  // Set before launch for another screen than the content's own size.
+  // The window launch() opens, in pixels.
   eng::WindowSize window;
 
  private:
