@@ -37,11 +37,7 @@ void markCompletedObjectives(PlayerData& record, const std::optional<GameData>& 
   }
 }
 
-eng::Ref<ObjectivesScreen> ObjectivesScreen::create(AppContext& context) {
-  auto screen = std::make_shared<ObjectivesScreen>(Pass{}, context);
-  screen->init();
-  return screen;
-}
+eng::Ref<ObjectivesScreen> ObjectivesScreen::create(AppContext& context) { return build<ObjectivesScreen>(context); }
 
 void ObjectivesScreen::init() {
   PlayerData& record = *context_.appState.player_data;

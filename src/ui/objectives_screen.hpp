@@ -56,7 +56,7 @@ class ObjectivesScreen : public SubScreen {
   const eng::Ref<eng::Text>& multiplierText() const { return multiplierText_; }
 
  private:
-  void init();
+  void init() override;
   void buildTabs();
   void showList(bool current);
   bool dragActiveList(const eng::TouchEvent& event);

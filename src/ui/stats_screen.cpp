@@ -14,11 +14,7 @@ constexpr double kLineGap = 4;
 
 }  // namespace
 
-eng::Ref<StatsScreen> StatsScreen::create(AppContext& context) {
-  auto screen = std::make_shared<StatsScreen>(Pass{}, context);
-  screen->init();
-  return screen;
-}
+eng::Ref<StatsScreen> StatsScreen::create(AppContext& context) { return build<StatsScreen>(context); }
 
 void StatsScreen::init() {
   eng::Display& display = context_.app.display();

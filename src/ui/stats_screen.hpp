@@ -28,7 +28,7 @@ class StatsScreen : public SubScreen {
   static constexpr double lineWidth = 4;
 
  private:
-  void init();
+  void init() override;
   // A heading image centred at y; gives its bottom edge.
   double heading(const char* path, double w, double h, double y);
 };

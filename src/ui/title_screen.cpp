@@ -1,5 +1,6 @@
 #include "src/ui/title_screen.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -36,8 +37,6 @@ eng::Ref<TitleScreen> TitleScreen::create(AppContext& context) {
 }
 
 TitleScreen::TitleScreen(Pass p, AppContext& context) : Group(p), context_(context) {}
-
-PlayerData& TitleScreen::player_data() const { return *context_.appState.player_data; }
 
 void TitleScreen::init() {
   startMenuMusic();
@@ -92,15 +91,16 @@ void TitleScreen::buildButtons() {
   helpBtn_ = make("art/ui/ui_main/help.png", kHelpW, kHelpH, &TitleScreen::onHelp, helpX, playY);
 }
 
-void TitleScreen::hide() {
-  for (const auto* button : {&playBtn_, &statsBtn_, &objectivesBtn_, &upgradesBtn_, &helpBtn_}) {
-    if (*button) (*button)->setVisible(false);
-  }
+std::array<eng::Ref<Button>*, 5> TitleScreen::menuButtons() {
+  return {&objectivesBtn_, &statsBtn_, &upgradesBtn_, &playBtn_, &helpBtn_};
 }
 
-void TitleScreen::show() {
-  for (const auto* button : {&playBtn_, &statsBtn_, &objectivesBtn_, &upgradesBtn_, &helpBtn_}) {
-    if (*button) (*button)->setVisible(true);
+void TitleScreen::hide() { showButtons(false); }
+void TitleScreen::show() { showButtons(true); }
+
+void TitleScreen::showButtons(bool shown) {
+  for (const eng::Ref<Button>* button : menuButtons()) {
+    if (*button) (*button)->setVisible(shown);
   }
 }
 
@@ -150,7 +150,7 @@ void TitleScreen::onPlay() {
 void TitleScreen::cleanUp() {
   if (bg_) bg_->removeSelf();
   bg_.reset();
-  for (auto* button : {&objectivesBtn_, &statsBtn_, &upgradesBtn_, &playBtn_, &helpBtn_}) releaseButton(*button);
+  for (eng::Ref<Button>* button : menuButtons()) releaseButton(*button);
   if (tutorial_panel_ && !tutorial_panel_->isReleased()) {
     tutorial_panel_->cleanUp();
     context_.appState.helpMe = false;

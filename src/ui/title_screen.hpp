@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/group.hpp"
 #include "engine/image.hpp"
 #include "engine/text.hpp"
-#include "src/common/player_data.hpp"
 #include "src/ui/tutorial_panel.hpp"
 #include "src/ui_lib/button.hpp"
 
@@ -41,7 +42,6 @@ class TitleScreen : public eng::Group {
 
   bool isInert() const;
 
-  PlayerData& player_data() const;
   const eng::Ref<eng::Image>& bg() const { return bg_; }
   const eng::Ref<Button>& playBtn() const { return playBtn_; }
   const eng::Ref<Button>& statsBtn() const { return statsBtn_; }
@@ -55,6 +55,8 @@ class TitleScreen : public eng::Group {
   void init();
   void startMenuMusic();
   void buildButtons();
+  std::array<eng::Ref<Button>*, 5> menuButtons();
+  void showButtons(bool shown);
   template <class Screen>
   void openSubScreen();
 

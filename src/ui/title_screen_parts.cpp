@@ -54,7 +54,12 @@ eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const S
   return image;
 }
 
-std::string moneyText(std::int64_t money) { return "$" + std::to_string(money); }
+std::string moneyText(std::int64_t money) {
+  // Appended rather than "$" + text: GCC 12 at -O3 warns falsely about the latter.
+  std::string text = "$";
+  text += std::to_string(money);
+  return text;
+}
 
 eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
                                  std::int64_t money) {

@@ -20,7 +20,6 @@ class SubScreen : public eng::Group {
 
   // The title screen that opened this one, set once it is inserted there.
   void setParent(const eng::Ref<TitleScreen>& parent) { myParent_ = parent; }
-  const std::weak_ptr<TitleScreen>& myParent() const { return myParent_; }
 
   // The title menu's buttons come back and the screen goes.
   void onBack();
@@ -36,6 +35,15 @@ class SubScreen : public eng::Group {
   const eng::Ref<Button>& playBtn() const { return playBtn_; }
 
  protected:
+  // Makes a sub-screen in a shared handle and lays it out.
+  template <class Screen>
+  static eng::Ref<Screen> build(AppContext& context) {
+    auto screen = std::make_shared<Screen>(Pass{}, context);
+    static_cast<SubScreen&>(*screen).init();
+    return screen;
+  }
+  virtual void init() = 0;
+
   // The background, drawn first. Empty when its image is missing.
   eng::Ref<eng::Image> buildBackground();
   // BACK and PLAY along the bottom of the screen.

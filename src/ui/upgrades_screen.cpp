@@ -30,11 +30,7 @@ std::string busPassIcon(std::int64_t count) {
 
 }  // namespace
 
-eng::Ref<UpgradesScreen> UpgradesScreen::create(AppContext& context) {
-  auto screen = std::make_shared<UpgradesScreen>(Pass{}, context);
-  screen->init();
-  return screen;
-}
+eng::Ref<UpgradesScreen> UpgradesScreen::create(AppContext& context) { return build<UpgradesScreen>(context); }
 
 UpgradesScreen::UpgradesScreen(Pass p, AppContext& context)
     : SubScreen(p, context),

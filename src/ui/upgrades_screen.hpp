@@ -85,7 +85,7 @@ class UpgradesScreen : public SubScreen {
   const eng::Ref<eng::Text>& moneyTxt() const { return moneyTxt_; }
 
  private:
-  void init();
+  void init() override;
   PlayerData& record() const;
   // Builds the carousel below top; gives its bottom edge.
   double buildCarousel(double top);

@@ -6,17 +6,13 @@
 namespace {
 
 using e2e::MenuRunner;
-using e2e::Result;
 
 const char* const kMenuImages[] = {"art/ui/ui_main/play.png", "art/ui/ui_main/stats.png",
                                    "art/ui/ui_main/objectives.png", "art/ui/ui_main/upgrades.png",
                                    "art/ui/ui_main/help.png"};
 
 TEST_F(MenuRunner, AFirstLaunchWritesTheDefaultRecordAndShowsTheMenu) {
-  write("s.txt", "at 100 dump menu.json\n");
-  const Result result = run("--headless --frames 10 --docs . --input s.txt");
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\n");
+  EXPECT_EQ(play("at 100 dump menu.json\n", 10), "Game is running.\n");
   EXPECT_EQ(savedRecord(), rw::PlayerData{});
 
   const auto nodes = shown("menu.json");
@@ -26,15 +22,14 @@ TEST_F(MenuRunner, AFirstLaunchWritesTheDefaultRecordAndShowsTheMenu) {
 
 TEST_F(MenuRunner, ObjectivesThenItsPlayStartsARunAfterTheCrossFade) {
   write("player_data.txt", R"({"tutorialComplete": 1})");
-  write("s.txt",
-        "at 100 tapimg art/ui/ui_main/objectives.png\n"
-        "at 300 dump objectives.json\n"
-        "at 400 tapimg art/ui/ui_main/play.png\n"
-        "at 580 dump fading.json\n"
-        "at 660 dump run.json\n");
-  const Result result = run("--headless --frames 45 --docs . --input s.txt");
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  const std::string out = play(
+      "at 100 tapimg art/ui/ui_main/objectives.png\n"
+      "at 300 dump objectives.json\n"
+      "at 400 tapimg art/ui/ui_main/play.png\n"
+      "at 580 dump fading.json\n"
+      "at 660 dump run.json\n",
+      45);
+  EXPECT_EQ(out, "Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
 
   const auto objectives = shown("objectives.json");
   for (const rw::Objective& objective : rw::objectives) {
@@ -50,28 +45,25 @@ TEST_F(MenuRunner, ObjectivesThenItsPlayStartsARunAfterTheCrossFade) {
 }
 
 TEST_F(MenuRunner, StatsOfANewPlayerAreSixZerosAndNoMoney) {
-  write("s.txt", "at 100 tapimg art/ui/ui_main/stats.png\nat 200 dump stats.json\n");
-  const Result result = run("--headless --frames 15 --docs . --input s.txt");
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\nGo Stats!\n");
+  EXPECT_EQ(play("at 100 tapimg art/ui/ui_main/stats.png\nat 200 dump stats.json\n", 15),
+            "Game is running.\nGo Stats!\n");
   const auto nodes = shown("stats.json");
   EXPECT_EQ(countShown(nodes, "text", "0"), 6U);
   EXPECT_EQ(countShown(nodes, "text", "$0"), 1U);
 }
 
 TEST_F(MenuRunner, TheFirstRunShowsTheTutorialUntilEveryPageWasSeenThenCountsDown) {
-  write("s.txt",
-        "at 100 tapimg art/ui/ui_main/play.png\n"
-        "at 500 tap 320 480\n"
-        "at 600 dump page1.json\n"
-        "at 700 drag 520 480 200 480 100\n"
-        "at 1000 drag 520 480 200 480 100\n"
-        "at 1300 tap 320 480\n"
-        "at 1400 dump closed.json\n"
-        "at 1900 dump counting.json\n");
-  const Result result = run("--headless --frames 120 --docs . --input s.txt");
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
+  const std::string out = play(
+      "at 100 tapimg art/ui/ui_main/play.png\n"
+      "at 500 tap 320 480\n"
+      "at 600 dump page1.json\n"
+      "at 700 drag 520 480 200 480 100\n"
+      "at 1000 drag 520 480 200 480 100\n"
+      "at 1300 tap 320 480\n"
+      "at 1400 dump closed.json\n"
+      "at 1900 dump counting.json\n",
+      120);
+  EXPECT_EQ(out, "Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n");
   EXPECT_EQ(savedRecord().tutorialComplete, 1);
 
   EXPECT_EQ(countShown(shown("page1.json"), "image", "art/ui/tutorial1.png"), 1U) << "a tap on page 1 does nothing";

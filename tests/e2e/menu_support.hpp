@@ -28,6 +28,14 @@ class MenuRunner : public RunnerFixture {
  protected:
   void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
 
+  // Runs the game headless for so many frames with the script; gives its console.
+  std::string play(const std::string& script, int frames) {
+    write("s.txt", script);
+    const Result result = run("--headless --frames " + std::to_string(frames) + " --docs . --input s.txt");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return result.out;
+  }
+
   // The shown nodes of a dump the script wrote.
   std::vector<const nlohmann::json*> shown(const std::string& dump) {
     dumps_.push_back(eng::parseJson(slurp(dir / dump)).value_or(nlohmann::json::object()));
