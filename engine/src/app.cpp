@@ -56,7 +56,7 @@ App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
       clock_(config.headless ? Clock::makeVirtual() : Clock::makeReal()),
       timers_(clock_),
       tweens_(clock_),
-      scenes_(clock_, display_.stage()) {
+      scenes_(clock_, display_.newGroup()) {
   display_.setResourceRoot(config.resourceDir);
 }
 

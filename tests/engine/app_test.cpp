@@ -109,3 +109,40 @@ TEST(App, QuitEventEndsTheRun) {
 }
 
 }  // namespace
+
+// What a scene puts at the top level while it is made (a heads-up display, a
+// panel) must not disappear behind the scene's view when the view comes in.
+class TopLevelScene : public eng::Scene {
+ public:
+  TopLevelScene(eng::Display& display, eng::Ref<eng::Group>& made) : display_(display), made_(made) {}
+  void create(const eng::Ref<eng::Group>& view) override {
+    display_.newRect(0, 0, 640, 960, view.get());
+    made_ = display_.newGroup();
+  }
+
+ private:
+  eng::Display& display_;
+  eng::Ref<eng::Group>& made_;
+};
+
+TEST(App, TopLevelObjectsStayInFrontOfSceneViews) {
+  const auto app = headlessApp();
+  ASSERT_TRUE(app);
+  eng::Ref<eng::Group> madeByA;
+  eng::Ref<eng::Group> madeByB;
+  app->scenes().add("a", [&] { return std::make_unique<TopLevelScene>(app->display(), madeByA); });
+  app->scenes().add("b", [&] { return std::make_unique<TopLevelScene>(app->display(), madeByB); });
+  app->scenes().gotoScene("a");
+  app->scenes().gotoScene("b", {eng::SceneEffect::crossFade, 200});
+  for (int i = 0; i < 20; ++i) app->tick();
+  ASSERT_EQ(app->scenes().current(), "b");
+
+  const eng::Ref<eng::Group> viewB = app->scenes().viewOf("b");
+  ASSERT_TRUE(viewB && madeByA && madeByB);
+  const eng::Ref<eng::Group> views = viewB->parent();
+  ASSERT_TRUE(views);
+  EXPECT_EQ(app->scenes().viewOf("a")->parent(), views);
+  const eng::Group& stage = *app->stage();
+  EXPECT_LT(stage.indexOf(*views), stage.indexOf(*madeByA));
+  EXPECT_LT(stage.indexOf(*madeByA), stage.indexOf(*madeByB));
+}

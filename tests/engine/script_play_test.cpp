@@ -154,7 +154,8 @@ TEST_F(ScriptPlay, ShotAndDumpWriteWhatIsOnTheStage) {
   const auto tree = parseJson(text.str());
   ASSERT_TRUE(tree);
   EXPECT_EQ((*tree)["type"], "group");
-  const auto& group = (*tree)["children"].at(0);
+  // After the (empty) group of scene views, which the app puts first.
+  const auto& group = (*tree)["children"].at(1);
   EXPECT_EQ(group["alpha"], 0.5);
   const auto& image = group["children"].at(0);
   EXPECT_EQ(image["type"], "image");

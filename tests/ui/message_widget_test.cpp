@@ -179,6 +179,7 @@ TEST_F(MessageWidgetTest, BalloonPopsInAndFadesOut) {
 
 TEST_F(MessageWidgetTest, CleanUpReleasesTheWidgetAndItsFrameWork) {
   const std::size_t listeners = app_->frameListeners().count();
+  const std::size_t onStage = app_->stage()->numChildren();
   tickTo(MessageWidget::messageDelay);
   widget_->showMessage("A");
   const eng::Ref<eng::Group> balloon = widget_->messageGroup();
@@ -186,7 +187,7 @@ TEST_F(MessageWidgetTest, CleanUpReleasesTheWidgetAndItsFrameWork) {
   widget_->cleanUp();
   EXPECT_TRUE(widget_->isReleased());
   EXPECT_TRUE(balloon->isReleased());
-  EXPECT_EQ(app_->stage()->numChildren(), 0u);
+  EXPECT_EQ(app_->stage()->numChildren(), onStage - 1);
   EXPECT_EQ(app_->frameListeners().count(), listeners - 1);
   EXPECT_FALSE(widget_->messageDisplayed());
   EXPECT_TRUE(widget_->messagesDisplayed().empty());

@@ -113,6 +113,8 @@ class App {
   FrameListeners frameListeners_;
   PumpHooks pumpHooks_;
   EventHooks eventHooks_;
+  // Scene views live in the stage's first child, so whatever a scene puts at
+  // the top level (a heads-up display, a panel) stays in front of every view.
   Scenes scenes_;
   long frames_ = 0;
   bool quitting_ = false;
