@@ -5,7 +5,7 @@
 namespace eng {
 
 Input::Input(App& app)
-    : app_(app), touch_(app.stage()), keys_([&app] { app.quit(); }) {
+    : app_(app), touch_(app.stage()), keys_([&app] { app.quit(); }), keySwipes_(touch_) {
   // Mouse and fingers each arrive once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -66,6 +66,7 @@ int Input::watch(void* self, SDL_Event* event) {
 
 void Input::feedKey(const KeyEvent& event) {
   tilt_.feedKey(event.scancode, event.phase == KeyPhase::down);
+  keySwipes_.feedKey(event.scancode, event.phase == KeyPhase::down);
   keys_.feed(event);
 }
 

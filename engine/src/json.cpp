@@ -6,8 +6,19 @@
 namespace eng {
 
 std::optional<nlohmann::json> parseJson(std::string_view text) {
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
+  using Event = nlohmann::json::parse_event_t;
+  bool tooDeep = false;
+  // Refusing a container keeps everything inside it out of the tree; the parser itself
+  // does not recurse.
+  const auto guard = [&tooDeep](int depth, Event event, const nlohmann::json&) {
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth) {
+      tooDeep = true;
+      return false;
+    }
+    return true;
+  };
+  nlohmann::json value = nlohmann::json::parse(text, guard, /*allow_exceptions=*/false);
+  if (tooDeep || value.is_discarded()) return std::nullopt;
   return value;
 }
 

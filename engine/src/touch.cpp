@@ -66,12 +66,16 @@ bool Touch::takesTouches(const DisplayObject& object) {
   return true;
 }
 
-void Touch::feed(TouchPhase phase, TouchId id, Vec2 at) {
+void Touch::feed(TouchPhase phase, TouchId id, Vec2 at) { feed(phase, id, at, false); }
+
+void Touch::feedOverNothing(TouchPhase phase, TouchId id, Vec2 at) { feed(phase, id, at, true); }
+
+void Touch::feed(TouchPhase phase, TouchId id, Vec2 at, bool overNothing) {
   const bool blocked = isBlocked_ && isBlocked_();
   Active* touch = find(id);
   if (phase == TouchPhase::began) {
     if (touch) return;
-    active_.push_back({id, at, at, {}, blocked});
+    active_.push_back({id, at, at, {}, blocked, overNothing});
     touch = &active_.back();
   } else if (!touch) {
     return;
@@ -114,6 +118,10 @@ bool Touch::offer(const Ref<DisplayObject>& object, const TouchEvent& event) {
 }
 
 void Touch::dispatch(const TouchEvent& event, Active& touch) {
+  if (touch.overNothing) {
+    appListeners_.dispatch(event);
+    return;
+  }
   Ref<DisplayObject> focus = touch.focus.lock();
   if (focus && focus->isReleased()) {
     touch.focus.reset();

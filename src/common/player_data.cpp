@@ -108,4 +108,12 @@ nlohmann::json playerDataToJson(const PlayerData& record) {
   return object;
 }
 
+std::optional<PlayerData> playerDataFromText(std::string_view text) {
+  const auto value = eng::parseJson(text);
+  if (!value || !value->is_object()) return std::nullopt;
+  return playerDataFromJson(*value);
+}
+
+std::string playerDataToText(const PlayerData& record) { return eng::dumpJson(playerDataToJson(record)); }
+
 }  // namespace rw

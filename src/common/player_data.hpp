@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,11 @@ struct PlayerData {
 PlayerData playerDataFromJson(const nlohmann::json& object);
 
 nlohmann::json playerDataToJson(const PlayerData& record);
+
+// The record in a file's text: nothing unless the text is one JSON object, which is then
+// read as playerDataFromJson reads it.
+std::optional<PlayerData> playerDataFromText(std::string_view text);
+
+std::string playerDataToText(const PlayerData& record);
 
 }  // namespace rw

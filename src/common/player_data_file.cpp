@@ -1,14 +1,12 @@
 #include "src/common/player_data_file.hpp"
 
-#include "engine/json.hpp"
+#include <utility>
 
 namespace rw {
 
 PlayerData loadOrCreatePlayerData(const eng::Documents& documents) {
   if (const auto text = documents.read(kPlayerDataFile, kPlayerDataMaxBytes)) {
-    if (const auto value = eng::parseJson(*text); value && value->is_object()) {
-      return playerDataFromJson(*value);
-    }
+    if (auto record = playerDataFromText(*text)) return std::move(*record);
   }
   PlayerData record;
   // A file we could not set aside is left alone rather than overwritten.
@@ -20,7 +18,7 @@ PlayerData loadOrCreatePlayerData(const eng::Documents& documents) {
 }
 
 bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
-  return documents.write(kPlayerDataFile, eng::dumpJson(playerDataToJson(record)));
+  return documents.write(kPlayerDataFile, playerDataToText(record));
 }
 
 }  // namespace rw

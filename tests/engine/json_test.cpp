@@ -17,6 +17,22 @@ TEST(Json, ParseGivesNothingForTextThatIsNotOneValue) {
   }
 }
 
+TEST(Json, ParseRefusesNestingDeeperThanTheLimit) {
+  const auto nested = [](int levels, const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+  };
+  EXPECT_TRUE(eng::parseJson(nested(eng::kMaxJsonDepth, "[", "]")));
+  EXPECT_TRUE(eng::parseJson(nested(eng::kMaxJsonDepth, "{\"a\":", "}")));
+  EXPECT_FALSE(eng::parseJson(nested(eng::kMaxJsonDepth + 1, "[", "]")));
+  EXPECT_FALSE(eng::parseJson(nested(eng::kMaxJsonDepth + 1, "{\"a\":", "}")));
+  // As deep as a whole player record file can be.
+  EXPECT_FALSE(eng::parseJson("{\"x\":" + nested(32000, "[", "]") + "}"));
+}
+
 TEST(Json, ParseKeepsEveryKindOfValue) {
   const auto object = eng::parseJson(R"( {"a": [1, 2.5, "x", true, null], "b": {}} )");
   ASSERT_TRUE(object);

@@ -16,6 +16,7 @@
 //   minimised and restored on desktop.
 // - tilt: SDL's gyroscope and accelerometer where the device has them; the
 //   stand-in keys (engine/tilt.hpp).
+// - the downward swipe's stand-in keys (engine/key_swipes.hpp).
 // Touches are blocked while the scene manager cross-fades, and those under
 // way are cancelled when the app is suspended.
 //
@@ -32,6 +33,7 @@
 
 #include "engine/app.hpp"
 #include "engine/input_script.hpp"
+#include "engine/key_swipes.hpp"
 #include "engine/keys.hpp"
 #include "engine/system_notices.hpp"
 #include "engine/tilt.hpp"
@@ -55,8 +57,8 @@ class Input {
   SystemNotices& systemNotices() { return notices_; }
   Tilt& tilt() { return tilt_; }
 
-  // A key going down or up, from SDL or the script: the stand-in tilt keys
-  // and the key listeners both see it.
+  // A key going down or up, from SDL or the script: the stand-in tilt and
+  // swipe keys and the key listeners all see it.
   void feedKey(const KeyEvent& event);
 
   // Plays the script from now on, replacing any earlier one.
@@ -78,6 +80,7 @@ class Input {
   Keys keys_;
   SystemNotices notices_;
   Tilt tilt_;
+  KeySwipes keySwipes_;
   std::unique_ptr<ScriptPlayer> script_;
   std::vector<SDL_Sensor*> sensors_;
   bool sensorsStarted_ = false;

@@ -9,7 +9,12 @@
 
 namespace eng {
 
-// Text that is not one valid JSON value gives nothing; never throws.
+// Deeper than any data of ours; copying, comparing and writing a value recurse once a level,
+// so a deeper one could run a small stack out.
+inline constexpr int kMaxJsonDepth = 128;
+
+// Text that is not one valid JSON value, or nests arrays and objects deeper than
+// kMaxJsonDepth, gives nothing; never throws.
 std::optional<nlohmann::json> parseJson(std::string_view text);
 
 // Compact JSON text; text that is not valid UTF-8 is replaced rather than thrown on.

@@ -92,6 +92,9 @@ class Touch {
   // content units. A began for a touch under way, and any other phase for a
   // touch not under way, are dropped.
   void feed(TouchPhase phase, TouchId id, Vec2 at);
+  // The same for a touch over nothing, which only the app-wide listeners see
+  // (the desktop's key swipes).
+  void feedOverNothing(TouchPhase phase, TouchId id, Vec2 at);
   // Cancels every touch under way, where each last was (the app leaving the
   // foreground).
   void cancelAll();
@@ -106,8 +109,10 @@ class Touch {
     Vec2 last;
     WeakRef<DisplayObject> focus;
     bool ignored;  // began while blocked
+    bool overNothing;
   };
 
+  void feed(TouchPhase phase, TouchId id, Vec2 at, bool overNothing);
   Active* find(TouchId id);
   const Active* find(TouchId id) const;
   void dispatch(const TouchEvent& event, Active& touch);

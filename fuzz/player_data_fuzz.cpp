@@ -1,0 +1,52 @@
+// The player record loader on arbitrary file contents: whatever decodes must be a record the
+// game can run on, and its saved text must load back as the same record.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "data/game_data/vehicles.hpp"
+#include "src/common/player_data.hpp"
+#include "src/common/player_data_file.hpp"
+
+namespace {
+
+void require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "player record: %s\n", what);
+  std::abort();
+}
+
+bool onlyTrue(const rw::IdMap& ids) {
+  return std::all_of(ids.begin(), ids.end(), [](const auto& entry) { return entry.second; });
+}
+
+void checkPlayable(const rw::PlayerData& record) {
+  require(record.busPassCount >= 0 && record.busPassCount <= rw::kMaxPowerUpCount, "bus passes out of range");
+  require(record.towTruckCount >= 0 && record.towTruckCount <= rw::kMaxPowerUpCount, "tow trucks out of range");
+  require(rw::holds(record.vehicles, "minivan"), "minivan not owned");
+  require(rw::findVehicle(record.equipedVehic).has_value(), "unknown vehicle equipped");
+  require(onlyTrue(record.vehicles) && onlyTrue(record.objectives), "an id mapped to false");
+  require(record.extra.is_object(), "unknown members are not an object");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The loader never reads a larger file.
+  if (size > rw::kPlayerDataMaxBytes) return -1;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto record = rw::playerDataFromText(text);
+  if (!record) return 0;
+  checkPlayable(*record);
+
+  const std::string saved = rw::playerDataToText(*record);
+  const auto again = rw::playerDataFromText(saved);
+  require(again.has_value(), "saved record does not decode");
+  require(*again == *record, "saved record loads back different");
+  return 0;
+}

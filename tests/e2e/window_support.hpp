@@ -1,0 +1,211 @@
+#pragma once
+
+// The real game in a real window: an X server of the test's own (Xvfb) with a window
+// manager, real X input (xdotool) and screenshots of the window (ImageMagick's import).
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/runner_support.hpp"
+
+namespace e2e {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+inline constexpr milliseconds kPatience{10000};
+
+inline bool onPath(const std::string& tool) {
+  return std::system(("command -v '" + tool + "' > /dev/null 2>&1").c_str()) == 0;
+}
+
+// Polls until ready() holds or the patience runs out.
+inline bool waitUntil(const std::function<bool()>& ready, milliseconds patience = kPatience) {
+  const auto deadline = Clock::now() + patience;
+  while (!ready()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(milliseconds(30));
+  }
+  return true;
+}
+
+// A program started in the background, ended when dropped if it is still running.
+class Child {
+ public:
+  // `env` entries ("NAME=value") are set on top of this process's environment.
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& out,
+        const fs::path& err) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    for (const std::string& entry : env) {
+      const auto eq = entry.find('=');
+      ::setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
+    }
+    ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+  }
+  ~Child() {
+    if (exited_ || pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    if (!waitExit(milliseconds(2000))) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // The exit code once it has ended (-1 for a signal); nothing if it still runs after `patience`.
+  std::optional<int> waitExit(milliseconds patience = kPatience) {
+    waitUntil(
+        [this] {
+          int status = 0;
+          if (exited_ || ::waitpid(pid_, &status, WNOHANG) != pid_) return exited_;
+          exited_ = true;
+          code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+          return true;
+        },
+        patience);
+    return exited_ ? std::optional<int>(code_) : std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int code_ = 0;
+};
+
+// Letterbox arithmetic of a window, to aim at content points and to predict where the
+// content's edges fall.
+struct Letterbox {
+  int width;
+  int height;
+
+  double scale() const { return std::min(width / 640.0, height / 960.0); }
+  int windowX(double contentX) const { return int(std::lround((width - 640 * scale()) / 2 + contentX * scale())); }
+  int windowY(double contentY) const { return int(std::lround((height - 960 * scale()) / 2 + contentY * scale())); }
+};
+
+// An Xvfb display with openbox on it, and the tools that drive it. Fails the test when
+// something cannot start; skips it where Xvfb is not installed.
+class WindowFixture : public RunnerFixture {
+ protected:
+  void SetUp() override {
+    RunnerFixture::SetUp();
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/packages.txt lists it)";
+    for (const char* tool : {"openbox", "xdotool", "import", "xprop"}) {
+      ASSERT_TRUE(onPath(tool)) << tool << " is missing: install scripts/packages.txt";
+    }
+    startServer();
+    ASSERT_FALSE(display_.empty()) << slurp(dir / "xvfb.txt");
+    windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"},
+                           std::vector<std::string>{"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + dir.string(),
+                                                    "XDG_CACHE_HOME=" + dir.string()},
+                           dir / "openbox.txt", dir / "openbox.txt");
+    ASSERT_TRUE(waitUntil([this] { return x("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                                          std::string::npos; }))
+        << slurp(dir / "openbox.txt");
+  }
+
+  void TearDown() override {
+    game_.reset();
+    windowManager_.reset();
+    server_.reset();
+    RunnerFixture::TearDown();
+  }
+
+  // Starts the windowed game and waits for its window; false when none appears.
+  bool startGame() {
+    // Under the sanitizers, the X, D-Bus and GL libraries hold allocations to the end that a
+    // leak check would take for the game's; the headless runs check the game's own.
+    game_.emplace(std::vector<std::string>{RAINWAY_BINARY, "--docs", dir.string()},
+                  std::vector<std::string>{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                           "ASAN_OPTIONS=detect_leaks=0"},
+                  dir / "out.txt", dir / "err.txt");
+    const std::string found = x("timeout 10 xdotool search --sync --onlyvisible --name '^Rainway$'");
+    window_ = found.substr(0, found.find('\n'));
+    return !window_.empty();
+  }
+  Child& game() { return *game_; }
+  std::string out() const { return slurp(dir / "out.txt"); }
+  std::string err() const { return slurp(dir / "err.txt"); }
+
+  // Runs an X tool on the display; its standard output.
+  std::string x(const std::string& command) const {
+    std::string text;
+    if (FILE* pipe = ::popen(("DISPLAY=" + display_ + " " + command + " 2> /dev/null").c_str(), "r")) {
+      char buffer[256];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return text;
+  }
+  // Runs xdotool on the game's window: "WINDOW" in the arguments names it.
+  void xdotool(std::string args) const {
+    for (std::size_t at; (at = args.find("WINDOW")) != std::string::npos;) args.replace(at, 6, window_);
+    x("xdotool " + args);
+  }
+  std::string windowProperty(const std::string& name) const { return x("xprop -id " + window_ + " " + name); }
+  void click(const Letterbox& box, double contentX, double contentY) const {
+    xdotool("mousemove --window WINDOW " + std::to_string(box.windowX(contentX)) + " " +
+            std::to_string(box.windowY(contentY)) + " click 1");
+  }
+
+  // Screenshots the window until one satisfies `wanted`; false when none does in time. The
+  // last one stays in shot.png.
+  bool shotUntil(const std::function<bool(const Png&)>& wanted) const {
+    const fs::path file = dir / "shot.png";
+    return waitUntil([&] {
+      x("import -window " + window_ + " png:" + file.string());
+      const Png shot(file);
+      return shot.loaded() && wanted(shot);
+    });
+  }
+
+ private:
+  void startServer() {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    // Xvfb picks a free display and writes its number to the pipe once it takes clients.
+    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                             "1280x1024x24", "-nolisten", "tcp"},
+                    std::vector<std::string>{}, dir / "xvfb.txt", dir / "xvfb.txt");
+    ::close(fds[1]);
+    pollfd ready{fds[0], POLLIN, 0};
+    char number[16] = {};
+    if (::poll(&ready, 1, int(kPatience.count())) == 1 && ::read(fds[0], number, sizeof number - 1) > 0) {
+      display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+    }
+    ::close(fds[0]);
+  }
+
+  std::string display_;
+  std::string window_;
+  std::optional<Child> server_;
+  std::optional<Child> windowManager_;
+  std::optional<Child> game_;
+};
+
+}  // namespace e2e
