@@ -1,14 +1,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/app.hpp"
+#include "engine/audio_fake.hpp"
+#include "engine/audio_mixer.hpp"
+#include "engine/device.hpp"
+#include "engine/input.hpp"
+#include "engine/input_script.hpp"
 #include "engine/run_options.hpp"
-#include "src/scenes/placeholder_scene.hpp"
+#include "src/app/app_context.hpp"
+#include "src/app/startup.hpp"
 
 namespace {
 
@@ -43,11 +50,15 @@ eng::RunLimit limitFor(const eng::RunOptions& options) {
   return limit;
 }
 
+// Headless runs record what they would play instead of opening a device.
+std::unique_ptr<eng::Audio> openAudio(const eng::App& app, const eng::AppConfig& config) {
+  if (app.isHeadless()) return std::make_unique<eng::FakeAudio>(config.resourceDir);
+  return eng::openMixerAudio(config.resourceDir);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::setvbuf(stdout, nullptr, _IONBF, 0);
-
   auto parsed = eng::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<eng::RunOptionsError>(&parsed)) {
     std::fprintf(stderr, "%s\n", error->message.c_str());
@@ -55,20 +66,38 @@ int main(int argc, char* argv[]) {
   }
   const eng::RunOptions& options = std::get<eng::RunOptions>(parsed);
 
-  auto created = eng::App::create(configFor(options));
+  std::optional<eng::InputScript> script;
+  if (options.input) {
+    auto loaded = eng::loadInputScript(*options.input);
+    if (const auto* error = std::get_if<eng::ScriptError>(&loaded)) {
+      std::fprintf(stderr, "rainway: %s\n", error->describe(*options.input).c_str());
+      return 2;
+    }
+    script = std::get<eng::InputScript>(std::move(loaded));
+  }
+
+  const eng::AppConfig config = configFor(options);
+  auto created = eng::App::create(config);
   if (const auto* error = std::get_if<std::string>(&created)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 1;
   }
   eng::App& app = *std::get<std::unique_ptr<eng::App>>(created);
 
-  // A timed input script, when there is one, goes in as the first pump hook.
-  app.scenes().add(rw::PlaceholderScene::kName,
-                   [&app] { return std::make_unique<rw::PlaceholderScene>(app); });
-  app.scenes().gotoScene(rw::PlaceholderScene::kName);
-  std::puts("Game is running.");
+  // Input's pump hook goes in first, so that a script's steps lead each tick.
+  eng::Input input(app);
+  if (script) input.playScript(std::move(*script));
+  const std::unique_ptr<eng::Audio> audio = openAudio(app, config);
+  app.pumpHooks().add([&audio = *audio](double) { audio.pumpNotices(); });
+
+  rw::AppContext context(app, input, *audio, eng::detectDevice());
+  rw::startUp(context);
 
   app.run(limitFor(options));
+  if (const auto error = input.scriptError()) {
+    std::fprintf(stderr, "rainway: %s\n", error->describe(*options.input).c_str());
+    return 2;
+  }
 
   if (options.screenshot && !app.saveScreenshot(*options.screenshot)) {
     std::fprintf(stderr, "rainway: cannot write the screenshot '%s': %s\n",

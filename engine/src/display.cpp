@@ -46,14 +46,14 @@ Ref<Image> Display::newImage(const std::string& path, double left, double top, G
   if (!tex) return nullptr;
   const double w = tex->width();
   const double h = tex->height();
-  return adopt(Image::create(std::move(tex), left, top, w, h), parent);
+  return adopt(Image::create(std::move(tex), left, top, w, h, path), parent);
 }
 
 Ref<Image> Display::newImageRect(const std::string& path, double w, double h, double left,
                                  double top, Group* parent) {
   Ref<Texture> tex = renderer_.textures().load(imageVariant(root_, path, screen_.pixelsPerUnit()));
   if (!tex) return nullptr;
-  return adopt(Image::create(std::move(tex), left, top, w, h), parent);
+  return adopt(Image::create(std::move(tex), left, top, w, h, path), parent);
 }
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {

@@ -6,14 +6,15 @@
 
 namespace eng {
 
-Ref<Image> Image::create(Ref<Texture> texture, double left, double top, double w, double h) {
-  auto img = std::make_shared<Image>(Pass{}, std::move(texture), w, h);
+Ref<Image> Image::create(Ref<Texture> texture, double left, double top, double w, double h,
+                         std::string path) {
+  auto img = std::make_shared<Image>(Pass{}, std::move(texture), w, h, std::move(path));
   img->placeTopLeft(left, top);
   return img;
 }
 
-Image::Image(Pass p, Ref<Texture> texture, double w, double h)
-    : Leaf(p), texture_(std::move(texture)), w_(w), h_(h) {}
+Image::Image(Pass p, Ref<Texture> texture, double w, double h, std::string path)
+    : Leaf(p), texture_(std::move(texture)), w_(w), h_(h), path_(std::move(path)) {}
 
 void Image::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
   const SDL_FRect src{0, 0, float(texture_->width()), float(texture_->height())};

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "flags: --headless, --frames N, --seconds S, --window WxH, --docs DIR, --seed N, "
-    "--screenshot FILE, --resources DIR";
+    "--screenshot FILE, --resources DIR, --input FILE";
 constexpr long kMaxWindowSide = 16384;
 
 template <class Int>
@@ -67,7 +67,7 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
     }
     const bool takesValue = flag == "--frames" || flag == "--seconds" || flag == "--window" ||
                             flag == "--docs" || flag == "--seed" || flag == "--screenshot" ||
-                            flag == "--resources";
+                            flag == "--resources" || flag == "--input";
     if (!takesValue) {
       return RunOptionsError{"rainway: unknown flag '" + flag + "' (" + kUsage + ")"};
     }
@@ -102,6 +102,8 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
       options.docs = value;
     } else if (flag == "--screenshot") {
       options.screenshot = value;
+    } else if (flag == "--input") {
+      options.input = value;
     } else {
       options.resources = value;
     }

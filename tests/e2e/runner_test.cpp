@@ -83,12 +83,13 @@ class Png {
 TEST_F(RunnerFixture, HeadlessRunLetterboxesTheContentIntoTheScreenshot) {
   struct Case {
     int w, h;
-    // Pixel bounds of the 640 x 960 content scaled to fit, centred.
+    // Pixel bounds, inside the window, of the title's background: 768 x 1280
+    // units centred on the content, scaled by the letterbox to fit.
     int left, top, right, bottom;
   };
   const Case cases[] = {
-      {720, 1560, 0, 240, 720, 1320},  // tall phone: bars above and below
-      {1000, 960, 180, 0, 820, 960},   // wide: bars left and right
+      {720, 1560, 0, 60, 720, 1500},  // tall phone: scale 1.125, bars above and below
+      {1000, 960, 116, 0, 884, 960},  // wide: scale 1, bars left and right
   };
   for (const Case& c : cases) {
     const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -103,16 +104,16 @@ TEST_F(RunnerFixture, HeadlessRunLetterboxesTheContentIntoTheScreenshot) {
     EXPECT_EQ(shot.width(), c.w);
     EXPECT_EQ(shot.height(), c.h);
 
-    // The content's corners, just inside its edges, and the bars just outside them.
-    const Rgba content = shot.at(c.left + 1, c.top + 1);
-    EXPECT_EQ(shot.at(c.right - 2, c.bottom - 2), content);
+    // The background's corners, just inside its edges, and the clear colour just outside them.
+    const Rgba background = shot.at(c.left + 1, c.top + 1);
+    EXPECT_EQ(shot.at(c.right - 2, c.bottom - 2), background);
     const bool tall = c.top > 0;
-    const Rgba barA = tall ? shot.at(c.w / 2, c.top - 1) : shot.at(c.left - 1, c.h / 2);
-    const Rgba barB = tall ? shot.at(c.w / 2, c.bottom) : shot.at(c.right, c.h / 2);
-    const Rgba barCorner = shot.at(0, 0);
-    EXPECT_EQ(barA, barCorner);
-    EXPECT_EQ(barB, barCorner);
-    EXPECT_NE(barA, content);
+    const Rgba outsideA = tall ? shot.at(c.w / 2, c.top - 1) : shot.at(c.left - 1, c.h / 2);
+    const Rgba outsideB = tall ? shot.at(c.w / 2, c.bottom) : shot.at(c.right, c.h / 2);
+    const Rgba corner = shot.at(0, 0);
+    EXPECT_EQ(outsideA, corner);
+    EXPECT_EQ(outsideB, corner);
+    EXPECT_NE(corner, background);
   }
 }
 

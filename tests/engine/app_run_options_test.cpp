@@ -25,13 +25,13 @@ TEST(RunOptions, DefaultsWithoutFlags) {
   EXPECT_EQ(options.window.width, 640);
   EXPECT_EQ(options.window.height, 960);
   EXPECT_FALSE(options.frames || options.seconds || options.seed || options.docs ||
-               options.screenshot || options.resources);
+               options.screenshot || options.resources || options.input);
 }
 
 TEST(RunOptions, ReadsEveryFlag) {
   const eng::RunOptions options =
       parsed({"--headless", "--frames", "120", "--window", "720x1560", "--docs", "/tmp/d", "--seed",
-              "4294967295", "--screenshot", "out.png", "--resources", "/r"});
+              "4294967295", "--screenshot", "out.png", "--resources", "/r", "--input", "taps.txt"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.window.width, 720);
@@ -40,6 +40,7 @@ TEST(RunOptions, ReadsEveryFlag) {
   EXPECT_EQ(options.seed, 4294967295u);
   EXPECT_EQ(options.screenshot, "out.png");
   EXPECT_EQ(options.resources, "/r");
+  EXPECT_EQ(options.input, "taps.txt");
 
   EXPECT_EQ(parsed({"--seconds", "2.5"}).seconds, 2.5);
   EXPECT_EQ(parsed({"--frames", "0"}).frames, 0);

@@ -12,11 +12,14 @@ namespace eng {
 class Image : public Leaf {
  public:
   // Top-left corner at (left, top) of the parent, drawn at w x h units.
-  static Ref<Image> create(Ref<Texture> texture, double left, double top, double w, double h);
-  Image(Pass p, Ref<Texture> texture, double w, double h);
+  // path: the file as its maker named it (before any variant was chosen).
+  static Ref<Image> create(Ref<Texture> texture, double left, double top, double w, double h,
+                           std::string path = {});
+  Image(Pass p, Ref<Texture> texture, double w, double h, std::string path = {});
 
   Box ownBox() const override { return {0, 0, w_, h_}; }
   const Ref<Texture>& texture() const { return texture_; }
+  const std::string& path() const { return path_; }
 
  protected:
   void paint(Canvas& canvas, const Affine& toPixels, double alpha) const override;
@@ -25,6 +28,7 @@ class Image : public Leaf {
   Ref<Texture> texture_;
   double w_;
   double h_;
+  std::string path_;
 };
 
 // The file an image drawn at a given size is taken from, for a screen of

@@ -23,6 +23,7 @@ struct RunOptions {
   std::optional<std::uint32_t> seed;        // --seed N
   std::optional<std::string> screenshot;    // --screenshot FILE: PNG of the window at the end
   std::optional<std::string> resources;     // --resources DIR: resource root
+  std::optional<std::string> input;         // --input FILE: a timed input script
 };
 
 struct RunOptionsError {

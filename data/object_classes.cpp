@@ -1,0 +1,7 @@
+#include "data/object_classes.hpp"
+
+namespace rw {
+
+std::span<const ClassEntry> objectClasses() { return {}; }
+
+}  // namespace rw

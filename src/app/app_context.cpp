@@ -1,0 +1,20 @@
+#include "src/app/app_context.hpp"
+
+#include <utility>
+
+#include "data/object_classes.hpp"
+
+namespace rw {
+
+AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn,
+                       eng::DeviceInfo device, std::span<const BhvrLibraryEntry> libraries)
+    : app(appIn),
+      input(inputIn),
+      audio(audioIn),
+      documents(appIn.documentsDir()),
+      soundMgr(audioIn, std::move(device)),
+      objBhvrMap(libraries),
+      objectServices{app.display(), &soundMgr, objBhvrMap, objectClasses()},
+      game(*this) {}
+
+}  // namespace rw

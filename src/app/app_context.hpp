@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "engine/app.hpp"
+#include "engine/audio.hpp"
+#include "engine/device.hpp"
+#include "engine/files.hpp"
+#include "engine/input.hpp"
+#include "src/app/analytics.hpp"
+#include "src/app/app_state.hpp"
+#include "src/common/audio_manager.hpp"
+#include "src/game/behavior/registry.hpp"
+#include "src/game/game.hpp"
+#include "src/game/obj_bhvr_map.hpp"
+#include "src/game/object_def.hpp"
+
+namespace rw {
+
+// The launch's single instances, made once in main (or by a test) and reached
+// by reference from everything that needs them. Lives as long as the app; the
+// platform services it is given must outlive it.
+struct AppContext {
+  AppContext(eng::App& app, eng::Input& input, eng::Audio& audio, eng::DeviceInfo device,
+             std::span<const BhvrLibraryEntry> libraries = bhvrLibraries());
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  eng::App& app;
+  eng::Input& input;
+  eng::Audio& audio;
+  eng::Documents documents;
+  Analytics analytics;
+  Manager soundMgr;
+  AppState appState;
+  ObjBhvrMap objBhvrMap;
+  ObjectServices objectServices;
+  Game game;
+};
+
+}  // namespace rw

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rw {
+
+// What the behaviours of the "controls" library keep on each object, for their own
+// use only. Empty until that library is built.
+struct ControlsState {};
+
+}  // namespace rw

@@ -1,0 +1,158 @@
+#include "src/game/object_def.hpp"
+
+#include <algorithm>
+
+#include "src/game/shapes.hpp"
+
+namespace rw {
+
+eng::Ref<ObjectDef> ObjectDef::create(const ObjectServices& services, const ObjectRecord& record) {
+  eng::Ref<ObjectDef> object = create(services);
+  object->init(record);
+  return object;
+}
+
+eng::Ref<ObjectDef> ObjectDef::create(const ObjectServices& services) {
+  auto object = std::make_shared<ObjectDef>(Pass{}, services);
+  services.display.stage()->insert(object);
+  return object;
+}
+
+void ObjectDef::init(const ObjectRecord& record) {
+  bhvrs.clear();
+  loadData(record);
+  buildObject();
+  bhvr_paused = false;
+  soundMgr = services_->soundMgr;
+  objBhvrMap = &services_->objBhvrMap;
+}
+
+void ObjectDef::loadData(const ObjectRecord& data) {
+  merge(data);
+  if (data.x) setX(*data.x);
+  if (data.y) setY(*data.y);
+  if (data.xScale) setXScale(*data.xScale);
+  if (data.yScale) setYScale(*data.yScale);
+  if (data.alpha) setAlpha(*data.alpha);
+  if (data.rotation) setRotation(*data.rotation);
+  if (data.isVisible) setVisible(*data.isVisible);
+}
+
+void ObjectDef::buildObject() {
+  if (class_name && class_file) {
+    const auto entry = std::find_if(services_->classes.begin(), services_->classes.end(),
+                                    [this](const ClassEntry& e) {
+                                      return e.class_file == *class_file && e.class_name == *class_name;
+                                    });
+    if (entry != services_->classes.end()) loadData(entry->record);
+  }
+
+  if (img) {
+    eng::Display& display = services_->display;
+    eng::Ref<eng::Image> image = imgRectW && imgRectH
+                                     ? display.newImageRect(*img, *imgRectW, *imgRectH, 0, 0, this)
+                                     : display.newImage(*img, 0, 0, this);
+    if (image) {
+      if (imgRotation) image->setRotation(*imgRotation);
+      image->setPosition(0, 0);
+      disp = image;
+      if (blendMode) image->setBlendMode(*blendMode);
+      shape.reset();
+    }
+  }
+
+  if (!disp && shape) {
+    eng::Ref<eng::Shape> made = Shapes::build(*shape);
+    made->setPosition(0, 0);
+    insert(made);
+    disp = made;
+    if (blendMode) made->setBlendMode(*blendMode);
+  }
+
+  if (start_x) {
+    setX(*start_x);
+  } else {
+    start_x = x();
+  }
+  if (start_y) {
+    setY(*start_y);
+  } else {
+    start_y = y();
+  }
+  if (!groupID) groupID = "Default";
+}
+
+template <class Fn>
+void ObjectDef::forEachBhvr(bool load, Fn&& fn) {
+  if (!objBhvrMap) return;
+  // A hook may end this object's run (and drop the last owner elsewhere).
+  const eng::Ref<eng::DisplayObject> keep = shared_from_this();
+  const std::size_t count = bhvrs.size();
+  for (std::size_t i = 0; i < count && i < bhvrs.size(); ++i) {
+    const BhvrEntry& entry = bhvrs[i];
+    if (load) objBhvrMap->load(entry.type);
+    if (const BhvrDef* def = objBhvrMap->findBhvr(entry.type, entry.key)) fn(*def);
+  }
+}
+
+void ObjectDef::relay(BhvrDef::Hook BhvrDef::*hook, bool controlsOnly) {
+  forEachBhvr(false, [&](const BhvrDef& def) {
+    if ((def.*hook) && (def.isControl || !controlsOnly)) (def.*hook)(*this);
+  });
+}
+
+void ObjectDef::initBhvr() {
+  forEachBhvr(true, [this](const BhvrDef& def) {
+    if (def.init) def.init(*this);
+  });
+}
+
+void ObjectDef::update(double dtMs) {
+  if (bhvr_paused) return;
+  forEachBhvr(false, [this, dtMs](const BhvrDef& def) {
+    if (def.update) def.update(*this, dtMs);
+  });
+}
+
+void ObjectDef::cleanUp() {
+  const eng::Ref<eng::DisplayObject> keep = shared_from_this();
+  relay(&BhvrDef::cleanUp);
+  bhvrs.clear();
+  removeSelf();
+}
+
+void ObjectDef::hide() {
+  setVisible(false);
+  relay(&BhvrDef::hide);
+}
+
+void ObjectDef::show() {
+  setVisible(true);
+  relay(&BhvrDef::show);
+}
+
+void ObjectDef::renew() {
+  if (disp) {
+    disp->removeSelf();
+    disp.reset();
+  }
+  relay(&BhvrDef::cleanUp);
+  buildObject();
+  initBhvr();
+}
+
+void ObjectDef::pauseBhvr() {
+  bhvr_paused = true;
+  relay(&BhvrDef::disable);
+}
+
+void ObjectDef::unpauseBhvr() {
+  bhvr_paused = false;
+  relay(&BhvrDef::enable);
+}
+
+void ObjectDef::disableControl() { relay(&BhvrDef::disable, true); }
+
+void ObjectDef::enableControl() { relay(&BhvrDef::enable, true); }
+
+}  // namespace rw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scenes.hpp"
+#include "src/scenes/title_stand_in.hpp"
+
+namespace rw {
+
+struct AppContext;
+
+// Hosts the title screen. Entering it discards the game scene altogether, so
+// the next visit there builds a new scene with a new run.
+class TitleScene : public eng::Scene {
+ public:
+  explicit TitleScene(AppContext& context) : context_(context) {}
+
+  void create(const eng::Ref<eng::Group>& view) override;
+  void enter() override;
+  void destroy() override;
+
+ private:
+  AppContext& context_;
+  std::optional<TitleStandIn> screen_;
+};
+
+}  // namespace rw
