@@ -1,15 +1,19 @@
 #include "src/game/behavior/registry.hpp"
 
-#include <initializer_list>
+#include "src/game/behavior/basic.hpp"
+#include "src/game/behavior/controls.hpp"
 
 namespace rw {
 namespace {
 
 // One line per library: {"type", makeLibrary<ItsClass>},
-constexpr std::initializer_list<BhvrLibraryEntry> kLibraries = {};
+constexpr BhvrLibraryEntry kLibraries[] = {
+    {"basic", makeLibrary<BasicLibrary>},
+    {"controls", makeLibrary<ControlsLibrary>},
+};
 
 }  // namespace
 
-std::span<const BhvrLibraryEntry> bhvrLibraries() { return {kLibraries.begin(), kLibraries.size()}; }
+std::span<const BhvrLibraryEntry> bhvrLibraries() { return kLibraries; }
 
 }  // namespace rw

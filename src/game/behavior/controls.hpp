@@ -1,0 +1,29 @@
+#pragma once
+
+// Library "controls": flood_drive turns swipes and tilt into turn requests,
+// brakes and sideways speed, and runs the vehicle's speed phases
+// (controls_speed_phases.hpp). Only the player's instance receives input and
+// requests; the tyres' instance stays idle.
+
+#include "engine/tilt.hpp"
+#include "engine/touch.hpp"
+#include "src/game/bhvr_def.hpp"
+
+namespace rw {
+
+class ObjectDef;
+
+class ControlsLibrary : public BhvrLibrary {
+ public:
+  ControlsLibrary();
+
+  // An ended swipe of more than 144 units: sideways inside a turn area
+  // requests the turn, downwards brakes. Ignored during a crash.
+  void globalTouch(ObjectDef& player, const eng::TouchEvent& event);
+  // The gyroscope's rotation rate (every platform but Android).
+  void globalAccelerometer(ObjectDef& player, const eng::GyroscopeEvent& event);
+  // The accelerometer's gravity (Android).
+  void globalAccelerometerAndroid(ObjectDef& player, const eng::AccelerometerEvent& event);
+};
+
+}  // namespace rw
