@@ -27,6 +27,7 @@ constexpr unsigned kRightBits = 4u | 8u;
 
 void Tilt::setAccelerometerRate(double perSecond) {
   accelerometer_.intervalMs = perSecond > 0 ? 1000.0 / perSecond : 0;
+  accelerometer_.nextDue.reset();  // the new rhythm starts at the next tick
 }
 
 bool Tilt::feedKey(int scancode, bool down) {

@@ -7,6 +7,10 @@
 #include "engine/group.hpp"
 #include "src/game/crash_reason.hpp"
 
+namespace eng {
+class Sprite;
+}
+
 namespace rw {
 
 // Runtime fields that several behaviours, the run controller and the panels
@@ -37,6 +41,8 @@ struct ObjectFields {
   bool failMsgUpdate = false;
   eng::Ref<eng::Group> failMessageDisplay;
   bool flood_clean_up = false;
+  // The rain drops over the gauge; paused and resumed with the pause panel.
+  eng::Ref<eng::Sprite> rain_anim;
 
   // Heads-up displays the player's behaviours build.
   eng::Ref<eng::Group> waveIndicatorDisplay;

@@ -1,0 +1,122 @@
+#pragma once
+
+// The whole game in-process: a headless app on the virtual clock, its input,
+// the recording audio backend and the app context, over a scratch documents
+// folder. The console is captured from start-up on.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/audio_fake.hpp"
+#include "engine/input.hpp"
+#include "engine/text.hpp"
+#include "engine/visible_walk.hpp"
+#include "src/app/app_context.hpp"
+#include "src/app/startup.hpp"
+#include "src/scenes/scene_names.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace rw::test {
+
+inline const eng::DeviceInfo kDesktop{"Linux", "device", "x86_64"};
+
+class GameApp : public ::testing::Test {
+ protected:
+  // The game's own behaviour libraries unless a test gives others.
+  void launch(std::span<const BhvrLibraryEntry> libraries = bhvrLibraries()) {
+    eng::AppConfig config;
+    config.headless = true;
+    config.resourceDir = RAINWAY_RESOURCE_DIR;
+    config.documentsDir = docs.path();
+    auto created = eng::App::create(config);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
+    app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
+    input_ = std::make_unique<eng::Input>(*app_);
+    audio_ = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, kDesktop, libraries);
+    testing::internal::CaptureStdout();
+    capturing_ = true;
+    startUp(*context_);
+  }
+
+  void TearDown() override {
+    if (capturing_) testing::internal::GetCapturedStdout();
+    context_.reset();
+    audio_.reset();
+    input_.reset();
+    app_.reset();
+  }
+
+  // Everything printed since launch (or the last call).
+  std::string console() {
+    if (!capturing_) return {};
+    capturing_ = false;
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    capturing_ = true;
+    return out;
+  }
+
+  void runFor(double ms) {
+    const double end = app_->clock().now() + ms;
+    while (app_->clock().now() + eng::kTimeSlackMs < end) app_->tick();
+  }
+
+  // Taps the topmost visible text that reads so, and lets the next frame run.
+  void tapText(const std::string& text) {
+    const double now = app_->clock().now();
+    auto script = eng::parseInputScript("at " + std::to_string(now) + " taptext " + text);
+    ASSERT_TRUE(std::holds_alternative<eng::InputScript>(script));
+    input_->playScript(std::get<eng::InputScript>(std::move(script)));
+    runFor(3 * eng::kFrameMs);
+    ASSERT_FALSE(input_->scriptError()) << input_->scriptError()->message;
+  }
+
+  bool showsText(const std::string& text) {
+    return eng::walkTopmostFirst(app_->stage(), [&](const eng::Ref<eng::DisplayObject>& object) {
+      const auto shown = std::dynamic_pointer_cast<eng::Text>(object);
+      return shown && shown->text() == text;
+    });
+  }
+
+  void notice(eng::SystemNotice n) {
+    input_->systemNotices().post(n);
+    app_->tick();
+  }
+  // Whether a listener took the back key's press.
+  bool pressBack() {
+    const bool consumed = input_->keys().feed({eng::KeyPhase::down, SDL_SCANCODE_AC_BACK});
+    input_->keys().feed({eng::KeyPhase::up, SDL_SCANCODE_AC_BACK});
+    return consumed;
+  }
+
+  // From the title, through PLAY and the cross-fade, into a run (past the
+  // first-run tutorial, closed as its last page closes it).
+  void playToRun() {
+    tapText("PLAY");
+    runFor(250);
+    ASSERT_EQ(app().scenes().current(), kGameScene);
+    if (game().tutorial_panel) game().tutorialComplete();
+  }
+
+  eng::App& app() { return *app_; }
+  eng::Input& input() { return *input_; }
+  eng::FakeAudio& audio() { return *audio_; }
+  AppContext& context() { return *context_; }
+  Game& game() { return context_->game; }
+
+  test_support::ScratchDir docs;
+
+ private:
+  std::unique_ptr<eng::App> app_;
+  std::unique_ptr<eng::Input> input_;
+  std::unique_ptr<eng::FakeAudio> audio_;
+  std::unique_ptr<AppContext> context_;
+  bool capturing_ = false;
+};
+
+}  // namespace rw::test
