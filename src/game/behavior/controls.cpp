@@ -1,5 +1,10 @@
 #include "src/game/behavior/controls.hpp"
 
+#include <cstdio>
+
+#include "data/sound_groups.hpp"
+#include "src/game/game.hpp"
+
 #include "src/game/behavior/controls_speed_phases.hpp"
 #include "src/game/behavior/controls_swipe.hpp"
 #include "src/game/behavior/controls_tilt.hpp"
@@ -18,6 +23,23 @@ void init(ObjectDef& obj) {
   obj.decelerating = false;
   obj.turnEnabled = false;
   obj.turnDirection.reset();
+}
+
+void update(ObjectDef& obj, double dt) {
+  if (obj.gameover) return;
+  Game& game = *obj.game;
+  const bool isPlayer = obj.player.lock().get() == &obj;
+  if (isPlayer) game.noBrakesFeetTraveled = obj.totalFeetTraveled;
+
+  const SpeedPhaseNotes notes = stepSpeedPhases(obj, obj, obj.state.controls, dt);
+  if (notes.slowing && isPlayer) game.noBrakesFeetTraveled = 0;
+  if (notes.slowingTooLong) std::printf("Slowing down ran past its limit; holding the speed now\n");
+  if (notes.brakeBegan) {
+    if (obj.soundMgr) obj.soundMgr->playEffect(sounds::brakes);
+    if (game.tires_1) game.tires_1->setVisible(false);
+  }
+  if (notes.showTyres && game.tires_1) game.tires_1->setVisible(true);
+  if (notes.stopped) game.curState = RunState::startBusPass;
 }
 
 void turn(ObjectDef& player, int direction) {
@@ -43,6 +65,7 @@ void tilt(ObjectDef& player, const TiltSteering& steering, double reading) {
 ControlsLibrary::ControlsLibrary() {
   BhvrDef floodDrive;
   floodDrive.init = init;
+  floodDrive.update = update;
   define("flood_drive", floodDrive);
 }
 

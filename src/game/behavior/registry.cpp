@@ -1,7 +1,9 @@
 #include "src/game/behavior/registry.hpp"
 
+#include "src/game/behavior/animation.hpp"
 #include "src/game/behavior/basic.hpp"
 #include "src/game/behavior/controls.hpp"
+#include "src/game/behavior/player.hpp"
 
 namespace rw {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr BhvrLibraryEntry kLibraries[] = {
     {"basic", makeLibrary<BasicLibrary>},
     {"controls", makeLibrary<ControlsLibrary>},
+    {"player", makeLibrary<PlayerLibrary>},
+    {"animation", makeLibrary<AnimationLibrary>},
 };
 
 }  // namespace
