@@ -17,7 +17,7 @@ eng::App& appOf(const ObjectDef& obj) { return obj.game->context().app; }
 bool isPlayer(const ObjectDef& obj) { return obj.ride_name.has_value(); }
 
 std::string_view sheetOf(const ObjectDef& obj) {
-  const std::string_view own = obj.sprite.value_or("");
+  const std::string_view own = obj.sprite ? std::string_view(*obj.sprite) : std::string_view();
   if (!isPlayer(obj) || !obj.game->player_data) return own;
   return vehicleSheet(obj.game->player_data->equipedVehic, own);
 }
