@@ -21,6 +21,7 @@
 #include "src/game/behavior/basic.hpp"
 #include "src/game/behavior/controls.hpp"
 #include "src/game/behavior/player.hpp"
+#include "src/game/behavior/player_screen.hpp"
 #include "src/game/game.hpp"
 #include "support/scratch_dir.hpp"
 
