@@ -12,12 +12,13 @@ namespace eng {
 
 namespace {
 
-// The centre of the topmost shown object that matches.
-template <class Matches>
-std::optional<Vec2> centreOfTopmost(const Ref<Group>& stage, Matches matches) {
+// The centre of the topmost shown Node whose name(node) is wanted.
+template <class Node, class Name>
+std::optional<Vec2> centreOfTopmost(const Ref<Group>& stage, const std::string& wanted, Name name) {
   std::optional<Vec2> centre;
   walkTopmostFirst(stage, [&](const Ref<DisplayObject>& object) {
-    if (!matches(*object)) return false;
+    const auto* node = dynamic_cast<const Node*>(object.get());
+    if (!node || name(*node) != wanted) return false;
     const Bounds b = object->contentBounds();
     centre = Vec2{b.centerX(), b.centerY()};
     return true;
@@ -70,6 +71,12 @@ void ScriptPlayer::begin(TouchId id, Vec2 from, Vec2 to, double durationMs, doub
   input_.touch().feed(TouchPhase::began, id, from);
 }
 
+void ScriptPlayer::tapFound(const ScriptStep& step, const char* kind, const std::string& wanted, double now,
+                            std::optional<Vec2> at) {
+  if (!at) return fail(step, std::string("no visible ") + kind + " \"" + wanted + "\"");
+  begin(step.line, *at, *at, 0, now);
+}
+
 void ScriptPlayer::fail(const ScriptStep& step, std::string message) {
   error_ = ScriptError{step.line, std::move(message)};
   app_.quit();
@@ -83,19 +90,11 @@ void ScriptPlayer::carryOut(const ScriptStep& step, double now) {
         if constexpr (std::is_same_v<A, script::Tap>) {
           begin(id, action.at, action.at, 0, now);
         } else if constexpr (std::is_same_v<A, script::TapImage>) {
-          const auto at = centreOfTopmost(app_.stage(), [&](const DisplayObject& o) {
-            const auto* image = dynamic_cast<const Image*>(&o);
-            return image && image->path() == action.path;
-          });
-          if (!at) return fail(step, "no visible image \"" + action.path + "\"");
-          begin(id, *at, *at, 0, now);
+          tapFound(step, "image", action.path, now,
+                   centreOfTopmost<Image>(app_.stage(), action.path, [](const Image& i) { return i.path(); }));
         } else if constexpr (std::is_same_v<A, script::TapText>) {
-          const auto at = centreOfTopmost(app_.stage(), [&](const DisplayObject& o) {
-            const auto* text = dynamic_cast<const Text*>(&o);
-            return text && text->text() == action.text;
-          });
-          if (!at) return fail(step, "no visible text \"" + action.text + "\"");
-          begin(id, *at, *at, 0, now);
+          tapFound(step, "text", action.text, now,
+                   centreOfTopmost<Text>(app_.stage(), action.text, [](const Text& t) { return t.text(); }));
         } else if constexpr (std::is_same_v<A, script::Drag>) {
           begin(id, action.from, action.to, action.durationMs, now);
         } else if constexpr (std::is_same_v<A, script::Gyroscope>) {

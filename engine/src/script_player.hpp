@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/app.hpp"
@@ -32,6 +33,9 @@ class ScriptPlayer {
   void moveGesturesOn(double now);
   void carryOut(const ScriptStep& step, double now);
   void begin(TouchId id, Vec2 from, Vec2 to, double durationMs, double now);
+  // Taps what was found, or fails naming what was not.
+  void tapFound(const ScriptStep& step, const char* kind, const std::string& wanted, double now,
+                std::optional<Vec2> at);
   void fail(const ScriptStep& step, std::string message);
 
   InputScript script_;

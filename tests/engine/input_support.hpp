@@ -35,9 +35,9 @@ class InputTest : public ::testing::Test {
   void SetUp() override { open(640, 960); }
   void TearDown() override { close(); }
 
-  void open(int w, int h) {
+  void open(int w, int h, std::filesystem::path resourceDir = {}) {
     close();
-    app_ = headlessApp(w, h);
+    app_ = headlessApp(w, h, std::move(resourceDir));
     ASSERT_TRUE(app_);
     input_ = std::make_unique<Input>(*app_);
   }
