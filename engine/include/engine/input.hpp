@@ -41,6 +41,8 @@ namespace eng {
 
 class ScriptPlayer;
 
+// Make one right after the app, before anything else adds pump hooks, and
+// drop it before the app.
 class Input {
  public:
   explicit Input(App& app);

@@ -102,7 +102,8 @@ class SpriteFactory {
 };
 
 // The runtime: finds sheets by dotted name and keeps the sprites' time,
-// which moves at the start of each tick of the app it is made for.
+// which moves at the start of each tick of the app it is made for. It must
+// not outlive that app; the sprites and factories may.
 class Sprites {
  public:
   Sprites(App& app, const SheetRegistry& registry);
