@@ -19,6 +19,7 @@ constexpr const char* kTextFont = "HelveticaNeueLTCom-Roman";
 constexpr const char* kMascotPath = "art/ui/mascot_base.png";
 constexpr double kPopTime = 500;
 constexpr double kHiddenScale = 0.1;
+constexpr std::size_t kListRoom = 8;
 
 bool reached(double now, double since, double span) { return now - since >= span - eng::kTimeSlackMs; }
 
@@ -32,8 +33,9 @@ eng::Ref<MessageWidget> MessageWidget::create(eng::App& app, std::function<bool(
 
 MessageWidget::MessageWidget(Pass p, eng::App& app, std::function<bool()> gamePaused)
     : Group(p), app_(app), gamePaused_(std::move(gamePaused)), startTime_(app.clock().now()) {
-  // Texts are listed until a repeat finds five or more.
-  messagesDisplayed_.reserve(numMessagesBeforeReset + 2);
+  // The list outgrows five while no repeat comes; room for every hint the
+  // road world gives keeps showing one from growing it.
+  messagesDisplayed_.reserve(kListRoom);
 }
 
 void MessageWidget::build() {
