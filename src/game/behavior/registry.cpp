@@ -3,7 +3,10 @@
 #include "src/game/behavior/animation.hpp"
 #include "src/game/behavior/basic.hpp"
 #include "src/game/behavior/controls.hpp"
+#include "src/game/behavior/fd_roadway.hpp"
+#include "src/game/behavior/obstacles_turn.hpp"
 #include "src/game/behavior/player.hpp"
+#include "src/game/behavior/road_behavior.hpp"
 
 namespace rw {
 namespace {
@@ -14,6 +17,9 @@ constexpr BhvrLibraryEntry kLibraries[] = {
     {"controls", makeLibrary<ControlsLibrary>},
     {"player", makeLibrary<PlayerLibrary>},
     {"animation", makeLibrary<AnimationLibrary>},
+    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
+    {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
+    {"obstacles", makeLibrary<ObstaclesLibrary>},
 };
 
 }  // namespace
