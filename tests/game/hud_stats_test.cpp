@@ -42,6 +42,13 @@ TEST_F(HudStats, DistanceAndCoinsShowTheirWholePart) {
     EXPECT_EQ(hud().statsDistance->text(), c.distance);
     EXPECT_EQ(hud().statsCoins->text(), c.coinText);
   }
+  // What 100 coins of 1.07 add up to in binary fractions.
+  double coins = 0;
+  for (int i = 0; i < 100; ++i) coins += 1.07;
+  player().num_coins = coins;
+  update("statsTracker");
+  EXPECT_EQ(hud().statsCoins->text(), "107$");
+
   // Both grow to the left of one right edge.
   EXPECT_DOUBLE_EQ(hud().statsDistance->contentBounds().xMax, hud().statsCoins->contentBounds().xMax);
   EXPECT_LT(hud().statsDistance->contentBounds().yMax, hud().statsCoins->contentBounds().yMin);

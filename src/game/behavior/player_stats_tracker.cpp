@@ -101,8 +101,12 @@ std::string distanceLabel(double feet) {
 }
 
 std::string coinsLabel(double coins) {
+  // Coins are worth hundredths (1.07 at level 1): rounded down from the
+  // hundredth, a sum that binary fractions leave a hair short still shows
+  // its whole coins.
+  const long long hundredths = std::llround(coins * 100);
   char text[32];
-  std::snprintf(text, sizeof text, "%lld$", static_cast<long long>(std::floor(coins)));
+  std::snprintf(text, sizeof text, "%lld$", hundredths / 100);
   return text;
 }
 
