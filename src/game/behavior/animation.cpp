@@ -50,7 +50,6 @@ AnimationLibrary::AnimationLibrary() {
 void AnimationLibrary::init(ObjectDef& obj) {
   AnimationState& state = obj.state.animation;
   state.spriteFactory = obj.game->context().sprites.newFactory(sheetOf(obj));
-  state.startup = true;
   state.dt = 0;
   obj.puddled = false;
 }
@@ -63,7 +62,6 @@ void AnimationLibrary::update(ObjectDef& obj, double dt) {
     state.sprite_anim->setPosition(obj.offset_x.value_or(0), obj.offset_y.value_or(0));
     state.sprite_anim->play();
     obj.insert(state.sprite_anim);
-    state.startup = false;
   }
   if (obj.anim_set) {
     state.sprite_anim->play(*obj.anim_set);
