@@ -1,6 +1,5 @@
 #include "engine/canvas.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include <SDL2/SDL.h>

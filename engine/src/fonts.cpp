@@ -4,13 +4,13 @@
 
 namespace eng {
 
-void Fonts::registerFont(const std::string& name, std::filesystem::path file) {
-  files_[name] = std::move(file);
+void Fonts::registerFont(const std::string& name, std::filesystem::path file, bool bold) {
+  faces_[name] = FontFace{std::move(file), bold};
 }
 
-const std::filesystem::path& Fonts::fileFor(const std::string& name) const {
-  const auto it = files_.find(name);
-  return it == files_.end() ? default_ : it->second;
+const FontFace& Fonts::faceFor(const std::string& name) const {
+  const auto it = faces_.find(name);
+  return it == faces_.end() ? default_ : it->second;
 }
 
 Ref<FontCache> FontCache::create() { return std::make_shared<FontCache>(); }
