@@ -107,7 +107,9 @@ TEST_F(RoadCornerTest, TheRightSwipeTurnsTheWorldAndTheCarLeavesByTheExit) {
     SCOPED_TRACE(tileTypeInfo(layout.type).name);
     driveInto(layout, Swipe::right);
     const int expected = Game::standardizeWorldRotation(layout.heading + turnDirection(rightTurn(layout.type).value()));
-    ASSERT_TRUE(driveUntil([&] { return game().world_rot == expected; }, 300));
+    ASSERT_TRUE(driveUntil([&] { return game().world_rot == expected && game().curState == RunState::normal; }, 300));
+    // The road out of the corner runs straight up from under the car.
+    EXPECT_NEAR(corner->contentTransform().apply({0, 0}).x, carPoint().x, 1e-6);
     const eng::Vec2 next = toward(cornerAt, tileTypeInfo(layout.type).exit());
     ASSERT_TRUE(driveUntil([&] {
       const ObjectDef* under = tileUnderCar();
