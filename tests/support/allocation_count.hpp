@@ -1,0 +1,26 @@
+#pragma once
+
+// Counts C++ allocations in the test binary that includes this, so a frame
+// can be checked for allocating nothing once its scene is built. Include it
+// from exactly one source file of a binary: it replaces the global operator
+// new.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace test_support {
+inline std::atomic<long> allocations{0};
+}  // namespace test_support
+
+// GCC takes the free() below for a mismatch once the pair is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  ++test_support::allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
