@@ -1,5 +1,7 @@
+// Counts C++ allocations in this test binary, so a frame can be checked for
+// allocating nothing once its scene is built.
 #include "display_support.hpp"
-#include "support/allocation_count.hpp"
+#include "support/counting_new.hpp"
 
 namespace eng::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/vehicle_run_support.hpp"
-#include "support/allocation_count.hpp"
+#include "support/counting_new.hpp"
 
 namespace rw::test {
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
 
-// Counts C++ allocations in the test binary that includes this, so a frame
-// can be checked for allocating nothing once its scene is built. Include it
-// from exactly one source file of a binary: it replaces the global operator
-// new.
+// Replaces the global operator new of the test binary whose one source file
+// includes this, with one that counts every allocation, so that a frame can
+// be checked for allocating nothing.
 
 #include <atomic>
 #include <cstdlib>
