@@ -88,7 +88,7 @@ TEST_F(GameApp, AFirstLaunchWritesTheDefaultRecordAndShowsTheVersion) {
   EXPECT_EQ(context().appState.player_data, PlayerData{});
   EXPECT_TRUE(std::filesystem::exists(docs.path() / "player_data.txt"));
   EXPECT_TRUE(showsText("v1.21"));
-  EXPECT_TRUE(showsText("PLAY"));
+  EXPECT_TRUE(showsImage(kPlayImage));
 }
 
 TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
@@ -98,7 +98,7 @@ TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
   // No behaviours: the road would print its tiles as the run starts.
   launch({});
   console();
-  tapText("PLAY");
+  tapImage(kPlayImage);
   EXPECT_EQ(console(), "Go Play!\nSIM ANALYTICS: \tGame Started\n");
   EXPECT_TRUE(app().scenes().isTransitioning());
   const eng::Ref<eng::Group> gameView = app().scenes().viewOf(kGameScene);
