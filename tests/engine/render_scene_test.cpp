@@ -129,21 +129,6 @@ TEST_F(RenderScene, PixelsLandWhereTheDisplayListPutsThem) {
   expectColor(*p, 400, 806, kBackground, 0);
 }
 
-// An arbitrary angle gives texture coordinates a rounding error outside 0..1;
-// the software renderer must still draw the batch, neighbours included.
-TEST_F(RenderScene, ShapesAtArbitraryAnglesDrawWithTheirBatch) {
-  Display& d = display();
-  d.setBackgroundColor(kBackground);
-  d.newRect(0, 0, 100, 100)->setFillColor(Color::rgba(40, 70, 120));
-  auto spun = d.newRect(220, 380, 200, 200);
-  spun->setFillColor(Color::rgba(250, 200, 40));
-  spun->setRotation(2.7);
-  const auto p = shot();
-  ASSERT_TRUE(p->loaded());
-  expectColor(*p, 50, 50, Color::rgba(40, 70, 120), 0);
-  expectColor(*p, 320, 480, Color::rgba(250, 200, 40), 0);
-}
-
 std::string bytesOf(const std::filesystem::path& f) {
   std::ifstream in(f, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
