@@ -1,5 +1,6 @@
 #include "src/common/player_data_file.hpp"
 
+#include <string>
 #include <utility>
 
 namespace rw {
@@ -18,7 +19,16 @@ PlayerData loadOrCreatePlayerData(const eng::Documents& documents) {
 }
 
 bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
-  return documents.write(kPlayerDataFile, playerDataToText(record));
+  std::string text = playerDataToText(record);
+  // Rewritten numbers can grow (1E9 comes back as 1000000000.0): a record read
+  // near the size limit could be saved past it and then never read again. The
+  // members this game knows stay; unknown ones give way.
+  if (text.size() > kPlayerDataMaxBytes) {
+    PlayerData known = record;
+    known.extra = nlohmann::json::object();
+    text = playerDataToText(known);
+  }
+  return documents.write(kPlayerDataFile, text);
 }
 
 }  // namespace rw

@@ -126,6 +126,29 @@ TEST(PlayerRecordFile, SavedRecordsAndUnknownMembersComeBackUnchanged) {
   EXPECT_EQ(rw::loadOrCreatePlayerData(documents), seasoned);
 }
 
+// Numbers grow when they are written again; a record read just under the size
+// limit must still be readable after its save, with every known member kept.
+TEST(PlayerRecordFile, ARecordThatWouldOutgrowTheLimitStaysReadableAfterASave) {
+  TempFolder temp;
+  const eng::Documents documents{temp.path()};
+  std::string text = R"({"money": 777, "n": [1E9)";
+  while (text.size() + 16 < rw::kPlayerDataMaxBytes) text += ",1E9";
+  text += "]}";
+  ASSERT_LE(text.size(), rw::kPlayerDataMaxBytes);
+  temp.put(kPlayerDataFile, text);
+
+  rw::PlayerData record = rw::loadOrCreatePlayerData(documents);
+  ASSERT_EQ(record.money, 777) << "read as it was";
+  record.money += 1;
+  ASSERT_TRUE(rw::savePlayerData(documents, record));
+
+  EXPECT_FALSE(temp.has(kSetAsideFile));
+  EXPECT_LE(temp.get(kPlayerDataFile).size(), rw::kPlayerDataMaxBytes);
+  const rw::PlayerData again = rw::loadOrCreatePlayerData(documents);
+  EXPECT_EQ(again.money, 778);
+  EXPECT_FALSE(temp.has(kSetAsideFile));
+}
+
 // Writes the temporary file halfway and then fails, as a full disk would.
 class DiskFull final : public eng::FileOps {
   bool write(int fd, std::string_view bytes) const override {
