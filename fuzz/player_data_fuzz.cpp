@@ -44,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!record) return 0;
   checkPlayable(*record);
 
-  const std::string saved = rw::playerDataToText(*record);
+  const std::string saved = rw::playerDataFileText(*record);
+  require(saved.size() <= rw::kPlayerDataMaxBytes, "saved record too large to be read again");
   const auto again = rw::playerDataFromText(saved);
   require(again.has_value(), "saved record does not decode");
-  require(*again == *record, "saved record loads back different");
+  // Unknown members may give way to keep the file readable; nothing else may change.
+  rw::PlayerData known = *again;
+  if (known.extra.empty()) known.extra = record->extra;
+  require(known == *record, "saved record loads back different");
   return 0;
 }

@@ -20,6 +20,9 @@ nested 127 > "$corpus/nested_at_limit.json"
 # the fuzzer tenfold.
 nested 32000 > "$build/nested_whole_file.json"
 "$fuzzer" "$build/nested_whole_file.json"
+# A whole file of numbers that grow when written again.
+{ printf '{"n":[1E9'; for _ in $(seq 16000); do printf ',1E9'; done; printf ']}'; } > "$build/growing_whole_file.json"
+"$fuzzer" "$build/growing_whole_file.json"
 
 "$fuzzer" "$corpus" -dict="$root/fuzz/player_data.dict" \
   -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \

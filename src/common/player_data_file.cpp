@@ -18,7 +18,7 @@ PlayerData loadOrCreatePlayerData(const eng::Documents& documents) {
   return record;
 }
 
-bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
+std::string playerDataFileText(const PlayerData& record) {
   std::string text = playerDataToText(record);
   // Rewritten numbers can grow (1E9 comes back as 1000000000.0): a record read
   // near the size limit could be saved past it and then never read again. The
@@ -28,7 +28,11 @@ bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
     known.extra = nlohmann::json::object();
     text = playerDataToText(known);
   }
-  return documents.write(kPlayerDataFile, text);
+  return text;
+}
+
+bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
+  return documents.write(kPlayerDataFile, playerDataFileText(record));
 }
 
 }  // namespace rw

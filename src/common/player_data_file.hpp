@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/files.hpp"
@@ -18,6 +19,10 @@ inline constexpr std::size_t kPlayerDataMaxBytes = 64 * 1024;
 // written and returned; a file that exists but cannot be read or decoded is first renamed
 // aside, so no progress is destroyed. A record that decodes is put right in memory only.
 PlayerData loadOrCreatePlayerData(const eng::Documents& documents);
+
+// The text a save writes: never more than a launch reads back, since members
+// of the record that this game does not know give way first.
+std::string playerDataFileText(const PlayerData& record);
 
 // Replaces the file with the record in one step. A failed save changes nothing on disk
 // and says nothing; the result is for tests.
