@@ -7,12 +7,13 @@
 namespace rw {
 
 AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn,
-                       eng::DeviceInfo device, std::span<const BhvrLibraryEntry> libraries)
+                       eng::DeviceInfo deviceIn, std::span<const BhvrLibraryEntry> libraries)
     : app(appIn),
       input(inputIn),
       audio(audioIn),
+      device(std::move(deviceIn)),
       documents(appIn.documentsDir()),
-      soundMgr(audioIn, std::move(device)),
+      soundMgr(audioIn, device),
       objBhvrMap(libraries),
       objectServices{app.display(), &soundMgr, objBhvrMap, objectClasses()},
       game(*this) {}

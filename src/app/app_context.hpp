@@ -21,7 +21,7 @@ namespace rw {
 // by reference from everything that needs them. Lives as long as the app; the
 // platform services it is given must outlive it.
 struct AppContext {
-  AppContext(eng::App& app, eng::Input& input, eng::Audio& audio, eng::DeviceInfo device,
+  AppContext(eng::App& app, eng::Input& input, eng::Audio& audio, eng::DeviceInfo deviceIn,
              std::span<const BhvrLibraryEntry> libraries = bhvrLibraries());
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
@@ -29,6 +29,7 @@ struct AppContext {
   eng::App& app;
   eng::Input& input;
   eng::Audio& audio;
+  eng::DeviceInfo device;
   eng::Documents documents;
   Analytics analytics;
   Manager soundMgr;

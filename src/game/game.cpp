@@ -1,77 +1,211 @@
-#include "src/game/game.hpp"
+// Building, starting and ending a run.
 
-#include "data/level_data/flood_drive_data.hpp"
-#include "src/app/app_context.hpp"
+#include <cmath>
+
+#include "data/sound_groups.hpp"
+#include "src/common/player_data_file.hpp"
 #include "src/scenes/scene_names.hpp"
+#include "src/app/app_context.hpp"
+#include "data/level_data/flood_drive_data.hpp"
+#include "src/game/game.hpp"
+#include "src/game/game_visuals.hpp"
 
 namespace rw {
 namespace {
 
 constexpr eng::Color kSand = eng::Color::rgba(245, 221, 188);
-constexpr double kBackDelayMs = 200;
-constexpr double kFadeMs = 200;
+constexpr double kCountdownW = 331;
+constexpr double kCountdownH = 354;
+constexpr double kHintGap = 20;
+constexpr double kToTitleDelayMs = 200;
+constexpr const char* kAndroid = "Android";
+constexpr double kAndroidTiltRate = 73;
 
 }  // namespace
 
+Game::Game(AppContext& context)
+    : panels(defaultRunPanels()), context_(context), scope_(context.app.makeScope()) {}
+
+Game::~Game() { stopListening(); }
+
+eng::App& Game::app() const { return context_.app; }
+eng::Display& Game::display() const { return context_.app.display(); }
+double Game::now() const { return context_.app.clock().now(); }
+ObjBhvrMap& Game::bhvrMap() const { return context_.objBhvrMap; }
+
+void Game::setView(eng::Ref<eng::Group> view) {
+  gameView = std::move(view);
+  ownsView_ = false;
+}
+
 void Game::initGame() {
-  eng::Display& display = context_.app.display();
-  if (!gameView) gameView = display.newGroup();
-  display.setBackgroundColor(kSand);
-  player_data = context_.appState.player_data ? &*context_.appState.player_data : nullptr;
+  Manager& sound = context_.soundMgr;
+  sound.loadSoundGroup(*soundGroup(groups::gameplay));
+  soundMgr = &sound;
+  sound.musicVolume = 0.5F;
+  sound.sfxVolume = 0.5F;
+  sound.updateEffectVolume();
+
+  if (!gameView) {
+    gameView = display().newGroup();
+    ownsView_ = true;
+  }
+  display().setBackgroundColor(kSand);
+  // The title screen publishes the record; a run started without it reads the file.
+  AppState& state = context_.appState;
+  if (!state.player_data) state.player_data = loadOrCreatePlayerData(context_.documents);
+  player_data = &*state.player_data;
+  if (context_.device.platformName == kAndroid) context_.input.tilt().setAccelerometerRate(kAndroidTiltRate);
+
   gameView->setPosition(0, 0);
+  curState = RunState::normal;
   game_paused = false;
+  gameDifficulty = 1;
+  world_rot = 0;
   obj_idx = 0;
   objects.clear();
   namedObjects.clear();
+  delayKillObjects.clear();
+  uninitialised_.clear();
+  crashUnderWay_ = false;
+
+  gameContentLayerViewGroup = display().newGroup(gameView.get());
+  gamePlayerViewGroup = display().newGroup(gameView.get());
+  gameContentLayer = display().newGroup(gameContentLayerViewGroup.get());
+  gameDecorationLayer = display().newGroup(gameContentLayerViewGroup.get());
+  gameHUD = display().newGroup();
+  buildHud();
+  playStartSounds();
+
+  if (player_data->tutorialComplete == 0) {
+    const eng::Screen& screen = display().screen();
+    tutorial_panel = panels.tutorial(*this);
+    tutorial_panel->setPosition(-2 * std::abs(screen.screenOriginX()), -2 * std::abs(screen.screenOriginY()));
+    tutorial_panel->toFront();
+  } else {
+    startGame();
+  }
+}
+
+void Game::buildHud() {
+  BtnOptions pauseOptions;
+  pauseOptions.img = "art/ui/pauseBtnUp.png";
+  pauseOptions.down_img = "art/ui/pauseBtnDn.png";
+  pauseOptions.onEnd = [this](const eng::TouchEvent&) { ppause(); };
+  pause_btn = Button::create(display(), context_.input.touch(), pauseOptions);
+  gameHUD->insert(pause_btn);
+  // Its top-left corner at the left of the content and the top of the screen.
+  const eng::Bounds button = pause_btn->contentBounds();
+  const double top = display().screen().screenOriginY();
+  pause_btn->setPosition(pause_btn->x() - button.xMin, pause_btn->y() + top - button.yMin);
+  pause_btn->setVisible(false);
+
+  message_widget = MessageWidget::create(app(), [this] { return game_paused; });
+  message_widget->setPosition(0, top + button.height() + kHintGap);
+  gameHUD->insert(message_widget);
+  message_widget->setVisible(false);
+
+  countDown4 = countdownImage("art/ui/countdown_4.png");
+  countDown3 = countdownImage("art/ui/countdown_3.png");
+  countDown2 = countdownImage("art/ui/countdown_2.png");
+  countDown1 = countdownImage("art/ui/countdown_1.png");
+}
+
+eng::Ref<eng::Image> Game::countdownImage(const std::string& path) {
+  eng::Ref<eng::Image> image = display().newImageRect(path, kCountdownW, kCountdownH, 0, 0, gameHUD.get());
+  if (image) {
+    image->setPosition(kCentreX, kCentreY - 100);
+    image->setVisible(false);
+  }
+  return image;
+}
+
+void Game::playStartSounds() {
+  soundMgr->playMusic(sounds::bg);
+  soundMgr->playEffect(player_data->equipedVehic == "sportscar" ? sounds::engine_start1 : sounds::engine_start2);
+}
+
+void Game::tutorialComplete() {
+  releasePanel(tutorial_panel);
+  player_data->tutorialComplete = 1;
+  savePlayerData();
   startGame();
 }
 
 void Game::startGame() {
   loadObjects(floodDriveData());
-  for (const eng::Ref<ObjectDef>& object : objects) object->initBhvr();
-}
+  initialiseObjects();
 
-void Game::loadObjects(const LevelRecord& level) {
-  for (const ObjectRecord& record : level.objects) {
-    const eng::Ref<ObjectDef> object = ObjectDef::create(context_.objectServices, record);
-    object->groupID = level.id;
-    if (object->name == "player") {
-      player = object;
-      if (player_data) object->ride_name = player_data->equipedVehic;
-    } else if (object->name == "tires_1") {
-      tires_1 = object;
-    } else if (object->name == "smoke") {
-      smoke = object;
-    } else if (object->name == "roadway") {
-      roadway = object;
-    }
-    gameView->insert(object);
-    objects.push_back(object);
-    if (!object->name) object->name = "Object_" + std::to_string(obj_idx++);
-    namedObjects.insert_or_assign(*object->name, object);
-    if (player) object->player = player;
-    object->game = this;
-  }
-  runObjectsExist_ = true;
+  theCount = 3;
+  scope_.after(500, [this] { countdown(); });
+  gameData = GameData{};
+
+  player->animation = "Car_Static";
+  tires_1->setVisible(true);
+  tires_1->setPosition(player->x(), player->y());
+  spriteUpdate(*player);
+  spriteUpdate(*tires_1);
+  spriteUpdate(*smoke);
 }
 
 void Game::cleanUp() {
   runObjectsExist_ = false;
-  for (const eng::Ref<ObjectDef>& object : objects) object->cleanUp();
+  scope_.cancelAll();
+  stopListening();
+
+  for (const eng::Ref<ObjectDef>& obj : objects) obj->cleanUp();
   objects.clear();
   namedObjects.clear();
+  delayKillObjects.clear();
+  uninitialised_.clear();
+
+  if (gameHUD) {
+    if (message_widget) message_widget->cleanUp();
+    gameHUD->removeSelf();
+    gameHUD.reset();
+  }
+  releasePanel(pause_panel);
+  releasePanel(tow_panel);
+  releasePanel(def_panel);
+  releasePanel(tutorial_panel);
+  removeFromDisplay(std::move(bonusText));
+
+  removeFromDisplay(std::move(gameContentLayerViewGroup));
+  removeFromDisplay(std::move(gamePlayerViewGroup));
+  removeFromDisplay(std::move(bus));
+  removeFromDisplay(std::move(towTruck));
+  removeFromDisplay(std::move(screenCover));
+  if (ownsView_) removeFromDisplay(std::move(gameView));
   gameView.reset();
+  ownsView_ = false;
+  pause_coin = false;
+}
+
+void Game::releasePanel(eng::Ref<RunPanel>& panel) {
+  if (panel && !panel->isReleased()) panel->cleanUp();
+  panel.reset();
+}
+
+void Game::removeFromDisplay(eng::Ref<eng::DisplayObject> object) {
+  if (object) object->removeSelf();
+}
+
+void Game::reset() {
+  // A view of our own goes with the run; initGame then makes a new one.
+  eng::Ref<eng::Group> view = ownsView_ ? nullptr : gameView;
+  cleanUp();
+  if (view) setView(std::move(view));
+  initGame();
 }
 
 void Game::goBack() {
-  context_.app.display().setBackgroundColor(eng::Color::rgba(0, 0, 0));
+  display().setBackgroundColor(eng::Color::rgba(0, 0, 0));
   cleanUp();
-  eng::Scenes& scenes = context_.app.scenes();
-  context_.app.timers().after(kBackDelayMs, [&scenes] {
-    scenes.gotoScene(kTitleScene, {eng::SceneEffect::crossFade, kFadeMs});
+  app().timers().after(kToTitleDelayMs, [this] {
+    app().scenes().gotoScene(kTitleScene, {eng::SceneEffect::crossFade, kToTitleDelayMs});
   });
 }
 
-void Game::pause() { game_paused = !game_paused; }
+void Game::savePlayerData() { rw::savePlayerData(context_.documents, *player_data); }
 
 }  // namespace rw

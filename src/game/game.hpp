@@ -1,21 +1,46 @@
 #pragma once
 
-// The run controller: one instance for the whole launch, held by the app
-// context. It builds a run inside the game scene's view and ends it.
+// The run controller: builds a run in the game scene's view, drives it frame by
+// frame and ends it. One instance lives for the whole launch; whatever initGame
+// does not reset carries over from one run to the next.
 //
-// To be completed by the run controller's own work: the run's display groups
-// and heads-up display, the tutorial on a first run, the countdown, the frame
-// loop, the crash, pause panel and rescue sequences. What is here is what
-// start-up and the scenes rely on: setView, initGame, cleanUp, goBack, pause,
-// game_paused and whether the run's objects exist.
+// How the rest of the game reaches it:
+// - Every game object holds it in `game`; behaviours read and write the public
+//   fields below by name and call its operations (gameOver, rotateWorld,
+//   relayer, initLoadObject, dynamicLoadObject, delayKillObject).
+// - One-frame requests: a behaviour sets sfxCoin, sfxDrain, sfxCamera or
+//   message; the next frame plays or relays it and clears it. A state set on
+//   curState takes effect at the next frame's state step.
+// - Panels are built through `panels` (src/game/run_panel.hpp); the
+//   libraries' own operations that Game calls are in src/game/game_hooks.hpp.
+// - Everything a run leaves pending (countdown steps, the start-car step, the
+//   delayed sound reload, the pause button's delay, rescue steps, the bonus
+//   text) is made through the run's scope, so cleanUp cancels all of it.
+//
+// Display groups, back to front: gameView (the camera: its y follows the
+// vehicle) holds the world group gameContentLayerViewGroup (the only group that
+// turns; it holds gameContentLayer and gameDecorationLayer), then
+// gamePlayerViewGroup (vehicle, tyres, smoke), then, during a rescue, the bus or
+// tow truck and the fade cover. gameHUD sits at the top level, outside the view.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/group.hpp"
+#include "engine/app.hpp"
+#include "engine/tilt.hpp"
+#include "engine/touch.hpp"
+#include "src/common/audio_manager.hpp"
 #include "src/common/player_data.hpp"
+#include "src/game/crash_reason.hpp"
+#include "src/game/game_data.hpp"
+#include "src/game/game_hooks.hpp"
 #include "src/game/object_def.hpp"
+#include "src/game/run_panel.hpp"
+#include "src/game/run_state.hpp"
+#include "src/ui/message_widget.hpp"
+#include "src/ui_lib/button.hpp"
 
 namespace rw {
 
@@ -24,43 +49,213 @@ struct LevelRecord;
 
 class Game {
  public:
-  explicit Game(AppContext& context) : context_(context) {}
+  // The context is only stored: Game is one of its members.
+  explicit Game(AppContext& context);
+  ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  void setView(eng::Ref<eng::Group> view) { gameView = std::move(view); }
-  // Builds a run in the view (a new top-level group when none is set).
+  // Building, starting and ending a run.
+  void setView(eng::Ref<eng::Group> view);
   void initGame();
-  // Ends the run; safe to call any number of times.
+  void tutorialComplete();
+  void startGame();
+  void loadObjects(const LevelRecord& level);
+  // A pooled object: built into the content layer, not initialised.
+  eng::Ref<ObjectDef> initLoadObject(const ObjectRecord& record);
+  // Built like initLoadObject and initialised at once.
+  eng::Ref<ObjectDef> dynamicLoadObject(const ObjectRecord& record);
+  // Stable sort of objects by layer (absent counts and becomes 0), then each
+  // raised to the front of its group in list order.
+  void relayer();
+  void killObject(const eng::Ref<ObjectDef>& obj);
+  // Killed at the end of the next frame of state normal.
+  void delayKillObject(const eng::Ref<ObjectDef>& obj);
+  // Safe any number of times.
   void cleanUp();
-  // Ends the run and returns to the title scene 200 ms later.
+  void reset();
   void goBack();
-  // Toggles game_paused; the pause panel is still to come.
-  void pause();
+  void savePlayerData();
 
-  // From the moment the run's objects are loaded until cleanUp starts. Not
-  // the same as having a player: that reference outlives the run's objects.
+  AppContext& context() const { return context_; }
+
+  // True from loadObjects until the start of cleanUp.
   bool runObjectsExist() const { return runObjectsExist_; }
 
+  // The frame loop and world rotation.
+  void onFrame();
+  void touch(const eng::TouchEvent& event);
+  void gyroscope(const eng::GyroscopeEvent& event);
+  void accelerometer(const eng::AccelerometerEvent& event);
+  void rotateWorld(double angle, double overshootUnits);
+  void doRotation(double angle);
+  static int standardizeWorldRotation(int rotation);
+  void rightTurnAnim();
+  void leftTurnAnim();
+
+  // Crash and pause.
+  void gameOver(CrashReason reason);
+  // The player's pause toggle (back key, suspend, pause panel). Does nothing
+  // while a crash, the tow-truck offer, the score panel or the rescue and
+  // countdown after a tow truck are under way.
+  void pause();
+  // The pause button's release.
+  void ppause();
+
+  // Display groups and the heads-up display.
   eng::Ref<eng::Group> gameView;
-  bool game_paused = false;
+  eng::Ref<eng::Group> gameContentLayerViewGroup;
+  eng::Ref<eng::Group> gameContentLayer;
+  eng::Ref<eng::Group> gameDecorationLayer;
+  eng::Ref<eng::Group> gamePlayerViewGroup;
+  eng::Ref<eng::Group> gameHUD;
+  eng::Ref<Button> pause_btn;
+  eng::Ref<MessageWidget> message_widget;
+  eng::Ref<eng::Image> countDown4;
+  eng::Ref<eng::Image> countDown3;
+  eng::Ref<eng::Image> countDown2;
+  eng::Ref<eng::Image> countDown1;
+
+  // Objects of the run, in update order.
   std::vector<eng::Ref<ObjectDef>> objects;
   std::map<std::string, eng::Ref<ObjectDef>, std::less<>> namedObjects;
+  std::vector<eng::Ref<ObjectDef>> delayKillObjects;
   int obj_idx = 0;
-  // Kept until the next run's objects are loaded, released or not.
+  // Kept after the run (pointing at released objects) until the next loadObjects.
   eng::Ref<ObjectDef> player;
   eng::Ref<ObjectDef> tires_1;
   eng::Ref<ObjectDef> smoke;
   eng::Ref<ObjectDef> roadway;
+
+  RunState curState = RunState::normal;
+  bool game_paused = false;
+  eng::Ref<RunPanel> pause_panel;
+  // Pause and resume signals for object animations (the sprite behaviour clears them).
+  bool pause_coin = false;
+  bool pause_coin2 = false;
+  int gameDifficulty = 1;
+  // 0, 90, 180 or 270.
+  int world_rot = 0;
+
+  // The turn in progress.
+  static constexpr double rotation_duration = 80;  // ms
+  double rotation_cumeTime = 0;
+  double rotation_cumeAngle = 0;
+  double rotation_amount = 0;
+  double overshoot = 0;
+  bool evenOutAfterRight = false;
+  bool evenOutAfterLeft = false;
+
+  double prevTime = 0;
+  double gameOverTime = 0;
+  std::optional<Rescue> towOrBus;
+  eng::Ref<eng::Image> bus;
+  eng::Ref<eng::Image> towTruck;
+  eng::Ref<eng::Rect> screenCover;
+  eng::Ref<eng::Text> bonusText;
+  std::optional<double> original_y;
+  int theCount = 0;
+  eng::Ref<RunPanel> tutorial_panel;
+  eng::Ref<RunPanel> tow_panel;
+  eng::Ref<RunPanel> def_panel;
+
+  // The run record; absent before the first run of the launch.
+  std::optional<GameData> gameData;
   // The app-wide record, taken at initGame.
   PlayerData* player_data = nullptr;
+  Manager* soundMgr = nullptr;
+
+  // One-frame requests from the road world.
+  bool sfxCoin = false;
+  bool sfxDrain = false;
+  bool sfxCamera = false;
+  std::optional<std::string> message;
+
+  // Objective feeds.
+  int planetcaptain = 0;
+  double noBrakesFeetTraveled = 0;
+  bool crooner = false;
+  bool hotdog = false;
+  // The tow-truck offer's Skip signal.
+  bool skip = false;
+
+  // How the run builds its panels: defaultRunPanels() unless a test sets others.
+  RunPanelMakers panels;
+
+  // Content units.
+  static constexpr double kCentreX = eng::kContentWidth / 2;
+  static constexpr double kCentreY = eng::kContentHeight / 2;
 
  private:
-  void startGame();
-  void loadObjects(const LevelRecord& level);
+  eng::App& app() const;
+  eng::Display& display() const;
+  double now() const;
+  ObjBhvrMap& bhvrMap() const;
+
+  // Building (game.cpp, game_objects.cpp, game_countdown.cpp).
+  void buildHud();
+  eng::Ref<eng::Image> countdownImage(const std::string& path);
+  void playStartSounds();
+  void initialiseObjects();
+  void adopt(const eng::Ref<ObjectDef>& obj);
+  void drainKillQueue();
+  void countdown();
+  void startDriving();
+  void resumeAfterTow();
+  void startCarStep(double delayMs);
+  void listen();
+  void stopListening();
+  void releasePanel(eng::Ref<RunPanel>& panel);
+  void removeFromDisplay(eng::Ref<eng::DisplayObject> object);
+
+  // The frame (game_frame.cpp, game_rotation.cpp).
+  void stateStep(double dt);
+  void normalStep(double dt);
+  void rotationStep(double dt);
+  void finishRotation();
+  void lean();
+  void relaySounds();
+  void followWithTyres();
+  void fadeBusPassButton();
+  // The sprite behaviour's update without a time step.
+  void spriteUpdate(ObjectDef& obj) { bhvrUpdate(hook_types::animation, "sprite", obj, 0); }
+  template <class Event>
+  void relayToControls(void (ControlsHooks::*handler)(ObjectDef&, const Event&), const Event& event);
+
+  // Crash, pause and rescues (game_crash.cpp, game_pause.cpp, game_rescue.cpp).
+  void crashTimeline();
+  void showScorePanel();
+  void setPaused(bool paused, bool withPanel);
+  bool playerPauseBlocked() const;
+  void fadeToBlack();
+  void atBlack();
+  void fadeFromBlack();
+  void startBusPass();
+  void finishBusPass();
+  void startTowTruck();
+  void finishTowTruck();
+  eng::Ref<eng::Image> rescueVehicle(const char* path, double w, double h);
+  void showBonusText();
+  // A tween of a picture, or just its timing when the picture is missing.
+  void timedTween(const eng::Ref<eng::DisplayObject>& target, eng::TweenParams params);
+  // The update hook of a behaviour, called directly.
+  void bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt);
 
   AppContext& context_;
+  eng::Scope scope_;
   bool runObjectsExist_ = false;
+  bool ownsView_ = false;
+  // From gameOver until the run ends or a tow truck has put it back on the road.
+  bool crashUnderWay_ = false;
+  // The 350 ms step of the post-crash timeline has run for this crash.
+  bool crashSettled_ = false;
+  // Objects built by initLoadObject and not initialised yet.
+  std::vector<ObjectDef*> uninitialised_;
+  double frameDt_ = 0;
+  eng::FrameListenerHandle frameListener_;
+  eng::TouchListenerHandle touchListener_;
+  eng::GyroscopeListenerHandle gyroscopeListener_;
+  eng::AccelerometerListenerHandle accelerometerListener_;
 };
 
 }  // namespace rw

@@ -94,11 +94,13 @@ class GameApp : public ::testing::Test {
     return consumed;
   }
 
-  // From the title, through PLAY and the cross-fade, into a run.
+  // From the title, through PLAY and the cross-fade, into a run (past the
+  // first-run tutorial, closed as its last page closes it).
   void playToRun() {
     tapText("PLAY");
     runFor(250);
     ASSERT_EQ(app().scenes().current(), kGameScene);
+    if (game().tutorial_panel) game().tutorialComplete();
   }
 
   eng::App& app() { return *app_; }

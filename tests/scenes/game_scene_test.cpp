@@ -92,7 +92,7 @@ TEST_F(GameApp, EveryVisitToTheGameSceneBuildsANewRunAndTheTitleRereadsTheFile) 
   EXPECT_NE(game().gameView, firstView);
   ASSERT_TRUE(game().player);
   EXPECT_NE(game().player, firstPlayer);
-  EXPECT_EQ(game().player->parent(), game().gameView);
+  EXPECT_EQ(game().player->parent(), game().gamePlayerViewGroup);
   EXPECT_EQ(game().player->ride_name, "sedan");
   EXPECT_FALSE(game().game_paused);
 }
@@ -106,7 +106,7 @@ TEST_F(GameApp, ARunStartsFromTheLevelsObjectsEachGivenThePlayer) {
     EXPECT_EQ(object->player.lock(), game().player);
     EXPECT_EQ(object->game, &game());
     EXPECT_EQ(object->groupID, floodDriveData().id);
-    EXPECT_EQ(object->parent(), game().gameView);
+    EXPECT_EQ(object->parent(), object == game().roadway ? game().gameContentLayer : game().gamePlayerViewGroup);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"player", "tires_1", "smoke", "roadway"}));
   EXPECT_EQ(game().player->ride_name, "minivan");

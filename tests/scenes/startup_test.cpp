@@ -53,6 +53,9 @@ TEST_F(GameApp, AFirstLaunchWritesTheDefaultRecordAndShowsTheVersion) {
 }
 
 TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
+  PlayerData saved;
+  saved.tutorialComplete = 1;
+  ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, saved));
   launch();
   console();
   tapText("PLAY");
