@@ -14,6 +14,7 @@ AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn
       device(std::move(deviceIn)),
       documents(appIn.documentsDir()),
       soundMgr(audioIn, device),
+      random(std::make_unique<eng::SeededRandom>(appIn.seed())),
       objBhvrMap(libraries),
       objectServices{app.display(), &soundMgr, objBhvrMap, objectClasses()},
       game(*this) {}

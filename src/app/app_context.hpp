@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/app.hpp"
@@ -7,6 +8,7 @@
 #include "engine/device.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
+#include "engine/random.hpp"
 #include "src/app/analytics.hpp"
 #include "src/app/app_state.hpp"
 #include "src/common/audio_manager.hpp"
@@ -34,6 +36,9 @@ struct AppContext {
   Analytics analytics;
   Manager soundMgr;
   AppState appState;
+  // The game's uniform random numbers, seeded from the app's seed; a test may
+  // put in a source of its own.
+  std::unique_ptr<eng::Random> random;
   ObjBhvrMap objBhvrMap;
   ObjectServices objectServices;
   Game game;

@@ -30,6 +30,9 @@ struct ObjectFields {
   bool slideRightOK = false;
   double totalFeetTraveled = 0;
 
+  // Road: the turn-zone stripes a turn tile and its turn area show (1 to 4).
+  std::optional<int> turnAreaTiles;
+
   // Animation requests to the sprite behaviour.
   std::optional<std::string> animation;
   std::optional<std::string> proAnimate;

@@ -98,7 +98,8 @@ TEST_F(GameApp, EveryVisitToTheGameSceneBuildsANewRunAndTheTitleRereadsTheFile) 
 }
 
 TEST_F(GameApp, ARunStartsFromTheLevelsObjectsEachGivenThePlayer) {
-  launch();
+  // No behaviours: the roadway would add the road world and sort the list.
+  launch({});
   playToRun();
   std::vector<std::string> names;
   for (const eng::Ref<ObjectDef>& object : game().objects) {

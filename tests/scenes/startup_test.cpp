@@ -56,7 +56,8 @@ TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
   PlayerData saved;
   saved.tutorialComplete = 1;
   ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, saved));
-  launch();
+  // No behaviours: the road would print its tiles as the run starts.
+  launch({});
   console();
   tapText("PLAY");
   EXPECT_EQ(console(), "Go Play!\nSIM ANALYTICS: \tGame Started\n");

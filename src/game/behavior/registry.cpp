@@ -1,15 +1,21 @@
 #include "src/game/behavior/registry.hpp"
 
-#include <initializer_list>
+#include "src/game/behavior/fd_roadway.hpp"
+#include "src/game/behavior/obstacles_turn.hpp"
+#include "src/game/behavior/road_behavior.hpp"
 
 namespace rw {
 namespace {
 
 // One line per library: {"type", makeLibrary<ItsClass>},
-constexpr std::initializer_list<BhvrLibraryEntry> kLibraries = {};
+constexpr BhvrLibraryEntry kLibraries[] = {
+    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
+    {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
+    {"obstacles", makeLibrary<ObstaclesLibrary>},
+};
 
 }  // namespace
 
-std::span<const BhvrLibraryEntry> bhvrLibraries() { return {kLibraries.begin(), kLibraries.size()}; }
+std::span<const BhvrLibraryEntry> bhvrLibraries() { return kLibraries; }
 
 }  // namespace rw

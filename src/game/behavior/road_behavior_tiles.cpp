@@ -1,0 +1,80 @@
+// The start and straight tiles, and the slide permission they grant.
+
+#include "src/game/behavior/road_behavior_tiles.hpp"
+
+#include "src/app/app_context.hpp"
+#include "src/game/game.hpp"
+#include "src/game/road_tile_types.hpp"
+
+namespace rw::road_tiles {
+namespace {
+
+constexpr const char* kStartLineImage = "art/backgrounds/desert/startLine.png";
+constexpr double kStartLineW = 1024;
+constexpr double kStartLineH = 328;
+constexpr double kStartLineBelow = 500;
+// How far beside the car the tile must reach for it to slide that way, in car widths.
+constexpr double kSlideReach = 3.2;
+
+// The car's width in its own coordinates, so that a lean does not widen it.
+double ownWidth(const ObjectDef& car) {
+  eng::Bounds own = eng::Bounds::none();
+  return car.accumulateBounds(eng::Affine{}, own) ? own.width() : 0;
+}
+
+// While the car lies strictly within the tile's height, it may slide toward a
+// side only while the tile reaches far enough beyond the car on that side.
+void slidePermission(ObjectDef& tile) {
+  if (!tile.isVisible()) return;
+  const eng::Ref<ObjectDef> car = tile.player.lock();
+  if (!car) return;
+  const eng::Bounds p = car->contentBounds();
+  const eng::Bounds t = tile.contentBounds();
+  if (!(p.yMin > t.yMin && p.yMax < t.yMax)) return;
+  const double reach = kSlideReach * ownWidth(*car);
+  car->slideLeftOK = p.xMin - reach > t.xMin;
+  car->slideRightOK = p.xMax + reach < t.xMax;
+}
+
+}  // namespace
+
+void showTile(ObjectDef& tile) { tile.setVisible(true); }
+
+void hideTile(ObjectDef& tile) { tile.setVisible(false); }
+
+eng::Ref<eng::Image> worldImage(ObjectDef& tile, const std::string& path, double w, double h) {
+  eng::Display& display = tile.game->context().app.display();
+  return display.newImageRect(path, w, h, 0, 0, tile.game->gameContentLayer.get());
+}
+
+BhvrDef startingRoadTile() {
+  BhvrDef def;
+  def.init = [](ObjectDef& tile) {
+    eng::Ref<eng::Image>& line = tile.state.roadBehavior.startLineImg;
+    if (line) return;
+    line = worldImage(tile, kStartLineImage, kStartLineW, kStartLineH);
+    if (line) line->setPosition(tile.x(), tile.y() + kStartLineBelow);
+  };
+  def.update = [](ObjectDef& tile, double) { slidePermission(tile); };
+  def.hide = [](ObjectDef& tile) {
+    if (const auto& line = tile.state.roadBehavior.startLineImg) line->setVisible(false);
+    hideTile(tile);
+  };
+  def.show = showTile;
+  def.cleanUp = [](ObjectDef& tile) {
+    eng::Ref<eng::Image>& line = tile.state.roadBehavior.startLineImg;
+    if (line) line->removeSelf();
+    line.reset();
+  };
+  return def;
+}
+
+BhvrDef straightRoadTile() {
+  BhvrDef def;
+  def.update = [](ObjectDef& tile, double) { slidePermission(tile); };
+  def.hide = hideTile;
+  def.show = showTile;
+  return def;
+}
+
+}  // namespace rw::road_tiles

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/image.hpp"
+#include "src/game/bhvr_def.hpp"
+
+namespace rw {
+
+// The hooks of the road tile behaviours, assembled by RoadBehaviorLibrary.
+namespace road_tiles {
+
+BhvrDef startingRoadTile();
+BhvrDef straightRoadTile();
+// One definition serves the four corner shapes: the layout follows the tile's type.
+BhvrDef turnRoadTile();
+
+void showTile(ObjectDef& tile);
+void hideTile(ObjectDef& tile);
+void resetTurnTile(ObjectDef& tile);
+// A picture drawn at w x h in the world's content layer, or null when missing.
+eng::Ref<eng::Image> worldImage(ObjectDef& tile, const std::string& path, double w, double h);
+
+}  // namespace road_tiles
+}  // namespace rw
