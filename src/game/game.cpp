@@ -24,7 +24,10 @@ constexpr double kAndroidTiltRate = 73;
 }  // namespace
 
 Game::Game(AppContext& context)
-    : panels(defaultRunPanels()), context_(context), scope_(context.app.makeScope()) {}
+    : panels(defaultRunPanels()),
+      context_(context),
+      scope_(context.app.makeScope()),
+      backScope_(context.app.makeScope()) {}
 
 Game::~Game() { stopListening(); }
 
@@ -201,7 +204,7 @@ void Game::reset() {
 void Game::goBack() {
   display().setBackgroundColor(eng::Color::rgba(0, 0, 0));
   cleanUp();
-  app().timers().after(kToTitleDelayMs, [this] {
+  backScope_.after(kToTitleDelayMs, [this] {
     app().scenes().gotoScene(kTitleScene, {eng::SceneEffect::crossFade, kToTitleDelayMs});
   });
 }

@@ -12,7 +12,10 @@
 //   message; the next frame plays or relays it and clears it. A state set on
 //   curState takes effect at the next frame's state step.
 // - Panels are built through `panels` (src/game/run_panel.hpp); the
-//   libraries' own operations that Game calls are in src/game/game_hooks.hpp.
+//   libraries' own operations that Game calls are in src/game/game_hooks.hpp;
+//   it also calls two update hooks directly: animation/sprite (time step 0,
+//   so a sprite exists and shows a requested set before any frame) and
+//   player/waveIndicator while a tow truck arrives.
 // - Everything a run leaves pending (countdown steps, the start-car step, the
 //   delayed sound reload, the pause button's delay, rescue steps, the bonus
 //   text) is made through the run's scope, so cleanUp cancels all of it.
@@ -242,7 +245,10 @@ class Game {
   void bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt);
 
   AppContext& context_;
+  // The run's pending work, cancelled by cleanUp.
   eng::Scope scope_;
+  // goBack's delayed scene change, which outlives the run it ended.
+  eng::Scope backScope_;
   bool runObjectsExist_ = false;
   bool ownsView_ = false;
   // From gameOver until the run ends or a tow truck has put it back on the road.

@@ -68,7 +68,8 @@ void Game::gameOver(CrashReason reason) {
 }
 
 void Game::crashTimeline() {
-  const double t = now() - gameOverTime;
+  // Sums of frame lengths may fall a hair short of a round threshold.
+  const double t = now() - gameOverTime + eng::kTimeSlackMs;
   if (!crashSettled_ && t >= kSettleMs) {
     crashSettled_ = true;
     const CrashReason reason = player->theReason.value_or(CrashReason::barrier);

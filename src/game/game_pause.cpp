@@ -34,7 +34,7 @@ void Game::ppause() {
 void Game::setPaused(bool paused, bool withPanel) {
   if (paused == game_paused) return;
   game_paused = paused;
-  eng::Sprite* rain = player->rain_anim.get();
+  eng::Sprite* rain = player ? player->rain_anim.get() : nullptr;
   if (paused) {
     if (!withPanel) return;
     pause_panel = panels.pause(*this);

@@ -150,7 +150,7 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest() { launch(kDesktop); }
 
-  void launch(const eng::DeviceInfo& device) {
+  void launch(const eng::DeviceInfo& device, eng::WindowSize window = {}) {
     context_.reset();
     input.reset();
     for (const char* image : {"art/ui/countdown_4.png", "art/ui/countdown_3.png", "art/ui/countdown_2.png",
@@ -165,6 +165,7 @@ class GameTest : public ::testing::Test {
 
     eng::AppConfig config;
     config.headless = true;
+    config.window = window;
     config.resourceDir = dir.path() / "res";
     config.documentsDir = dir.path() / "docs";
     auto created = eng::App::create(config);
@@ -212,7 +213,7 @@ class GameTest : public ::testing::Test {
   // Through the countdown and the start-car step, driving.
   void startDriving() {
     startRun();
-    tickUntil(3600);
+    tickUntil(now() + 3600);
   }
 
   void tick(double dt = eng::kFrameMs) { app->tick(dt); }
