@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/catalogue.hpp"
 #include "data/object_classes.hpp"
 
 namespace rw {
@@ -10,6 +11,7 @@ AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn
                        eng::DeviceInfo deviceIn, std::span<const BhvrLibraryEntry> libraries)
     : app(appIn),
       input(inputIn),
+      sprites(appIn, art::sheetCatalogue()),
       audio(audioIn),
       device(std::move(deviceIn)),
       documents(appIn.documentsDir()),

@@ -9,6 +9,7 @@
 #include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/random.hpp"
+#include "engine/sprite.hpp"
 #include "src/app/analytics.hpp"
 #include "src/app/app_state.hpp"
 #include "src/common/audio_manager.hpp"
@@ -30,6 +31,8 @@ struct AppContext {
 
   eng::App& app;
   eng::Input& input;
+  // The sprite-sheet runtime over the game's sheet catalogue.
+  eng::Sprites sprites;
   eng::Audio& audio;
   eng::DeviceInfo device;
   eng::Documents documents;

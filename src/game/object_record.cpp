@@ -28,6 +28,9 @@ void ObjectKeys::merge(const ObjectKeys& from) {
   take(groupID, from.groupID);
   take(sprite, from.sprite);
   take(anim_set, from.anim_set);
+  take(offset_x, from.offset_x);
+  take(offset_y, from.offset_y);
+  take(ani_duration, from.ani_duration);
   take(ride_name, from.ride_name);
   take(move_vel_y, from.move_vel_y);
   take(move_vel_x, from.move_vel_x);

@@ -59,6 +59,11 @@ struct ObjectKeys {
   // Behaviour parameters.
   std::optional<std::string> sprite;
   std::optional<std::string> anim_set;
+  // Where the sprite sits inside its object.
+  std::optional<double> offset_x;
+  std::optional<double> offset_y;
+  // Lifetime in ms of an object with the "normal" animation behaviour.
+  std::optional<double> ani_duration;
   std::optional<std::string> ride_name;
   std::optional<double> move_vel_y;
   std::optional<double> move_vel_x;

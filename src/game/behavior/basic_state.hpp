@@ -2,8 +2,10 @@
 
 namespace rw {
 
-// What the behaviours of the "basic" library keep on each object, for their own
-// use only. Empty until that library is built.
-struct BasicState {};
+// What simple_move keeps on the object it runs on.
+struct BasicState {
+  // Set while the behaviour is disabled: the object stands still.
+  bool sim_mov_disabled = false;
+};
 
 }  // namespace rw

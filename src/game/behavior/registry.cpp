@@ -1,7 +1,11 @@
 #include "src/game/behavior/registry.hpp"
 
+#include "src/game/behavior/animation.hpp"
+#include "src/game/behavior/basic.hpp"
+#include "src/game/behavior/controls.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
 #include "src/game/behavior/obstacles_turn.hpp"
+#include "src/game/behavior/player.hpp"
 #include "src/game/behavior/road_behavior.hpp"
 
 namespace rw {
@@ -12,6 +16,10 @@ constexpr BhvrLibraryEntry kLibraries[] = {
     {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
     {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
     {"obstacles", makeLibrary<ObstaclesLibrary>},
+    {"basic", makeLibrary<BasicLibrary>},
+    {"controls", makeLibrary<ControlsLibrary>},
+    {"player", makeLibrary<PlayerLibrary>},
+    {"animation", makeLibrary<AnimationLibrary>},
 };
 
 }  // namespace

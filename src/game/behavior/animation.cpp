@@ -1,0 +1,136 @@
+#include "src/game/behavior/animation.hpp"
+
+#include "src/app/app_context.hpp"
+#include "src/game/behavior/animation_motion.hpp"
+#include "src/game/behavior/animation_sheet.hpp"
+#include "src/game/object_def.hpp"
+
+namespace rw {
+namespace {
+
+constexpr double kResumeSignalMs = 10;
+constexpr const char* kTrashSheet = "art.obstacles.trash";
+constexpr const char* kFishTailCrash = "Car_FishTail_Crash";
+
+eng::App& appOf(const ObjectDef& obj) { return obj.game->context().app; }
+
+bool isPlayer(const ObjectDef& obj) { return obj.ride_name.has_value(); }
+
+std::string_view sheetOf(const ObjectDef& obj) {
+  const std::string_view own = obj.sprite.value_or("");
+  if (!isPlayer(obj) || !obj.game->player_data) return own;
+  return vehicleSheet(obj.game->player_data->equipedVehic, own);
+}
+
+BhvrDef normal() {
+  BhvrDef def;
+  def.init = [](ObjectDef& obj) { obj.state.animation.ani_cume = 0; };
+  def.update = [](ObjectDef& obj, double dt) {
+    AnimationState& state = obj.state.animation;
+    state.ani_cume += dt;
+    if (state.ani_cume > obj.ani_duration.value_or(0)) {
+      obj.game->delayKillObject(std::static_pointer_cast<ObjectDef>(obj.shared_from_this()));
+    }
+  };
+  return def;
+}
+
+}  // namespace
+
+AnimationLibrary::AnimationLibrary() {
+  BhvrDef sprite;
+  sprite.init = [this](ObjectDef& obj) { init(obj); };
+  sprite.update = [this](ObjectDef& obj, double dt) { update(obj, dt); };
+  sprite.cleanUp = [this](ObjectDef& obj) { cleanUp(obj); };
+  define("sprite", sprite);
+  define("normal", normal());
+  define("follow_player", BhvrDef{});
+}
+
+void AnimationLibrary::init(ObjectDef& obj) {
+  AnimationState& state = obj.state.animation;
+  state.spriteFactory = obj.game->context().sprites.newFactory(sheetOf(obj));
+  state.startup = true;
+  state.dt = 0;
+  obj.puddled = false;
+}
+
+void AnimationLibrary::update(ObjectDef& obj, double dt) {
+  AnimationState& state = obj.state.animation;
+  if (!state.sprite_anim) {
+    state.sprite_anim = state.spriteFactory ? state.spriteFactory->newSprite() : nullptr;
+    if (!state.sprite_anim) return;
+    state.sprite_anim->setPosition(obj.offset_x.value_or(0), obj.offset_y.value_or(0));
+    state.sprite_anim->play();
+    obj.insert(state.sprite_anim);
+    state.startup = false;
+  }
+  if (obj.anim_set) {
+    state.sprite_anim->play(*obj.anim_set);
+    obj.anim_set.reset();
+  }
+  if (isPlayer(obj)) {
+    updatePlayer(obj, dt);
+  } else if (obj.name == "tires_1") {
+    updateTyres(obj);
+  } else {
+    followPauseSignals(obj);
+  }
+}
+
+void AnimationLibrary::updatePlayer(ObjectDef& obj, double dt) {
+  AnimationState& state = obj.state.animation;
+  if (obj.puddled) return;
+  if (obj.animation) {
+    state.sprite_anim->play(*obj.animation);
+    if (*obj.animation == kFishTailCrash) obj.puddled = true;
+    obj.animation.reset();
+  }
+  if (dt <= 0) return;
+  if (obj.proAnimate == "moving") {
+    wobble(*state.sprite_anim, state.dt, dt);
+  } else if (obj.proAnimate == "flood") {
+    eng::App& app = appOf(obj);
+    spin(obj, app.timers(), app.clock().now(), false);
+  }
+}
+
+void AnimationLibrary::updateTyres(ObjectDef& obj) {
+  const eng::Ref<ObjectDef> player = obj.player.lock();
+  if (!player) return;
+  eng::Sprite& picture = *obj.state.animation.sprite_anim;
+  if (player->proAnimate == "flood") {
+    picture.play("Tire_water");
+    picture.setVisible(true);
+    eng::App& app = appOf(obj);
+    spin(obj, app.timers(), app.clock().now(), true);
+  } else if (player->proAnimate == "moving") {
+    picture.play("Tire_Static");
+    picture.setRotation(0);
+  }
+}
+
+void AnimationLibrary::followPauseSignals(ObjectDef& obj) {
+  Game& game = *obj.game;
+  eng::Sprite& picture = *obj.state.animation.sprite_anim;
+  if (game.pause_coin) picture.pause();
+  if (!game.pause_coin2) return;
+  game.pause_coin = false;
+  eng::Timers& timers = appOf(obj).timers();
+  if (!timers.isPending(resumeSignalClear_)) {
+    resumeSignalClear_ = timers.after(kResumeSignalMs, [&game] { game.pause_coin2 = false; });
+  }
+  if (obj.sprite != kTrashSheet) picture.play();
+}
+
+void AnimationLibrary::cleanUp(ObjectDef& obj) {
+  AnimationState& state = obj.state.animation;
+  if (state.sprite_anim) {
+    state.sprite_anim->removeSelf();
+    state.sprite_anim.reset();
+  }
+  if (state.spriteFactory) state.spriteFactory->dispose();
+  state.spriteFactory.reset();
+}
+
+}  // namespace rw

@@ -1,0 +1,63 @@
+#include "src/game/behavior/player_bus_pass.hpp"
+
+#include <string>
+
+#include "src/app/app_context.hpp"
+#include "src/game/behavior/player_screen.hpp"
+#include "src/game/object_def.hpp"
+
+namespace rw {
+namespace {
+
+constexpr double kImageW = 132;
+constexpr double kImageH = 131;
+constexpr double kMargin = 10;
+
+bool handleTouch(ObjectDef& player, const eng::TouchEvent& event) {
+  Game& game = *player.game;
+  if (event.phase != eng::TouchPhase::ended || game.game_paused) return false;
+  player.busPassDisplay->setVisible(false);
+  player.stopping = true;
+  if (game.gameHUD) game.gameHUD->setVisible(false);
+  if (game.gameData) game.gameData->busPassUsed = game.gameData->busPassUsed.value_or(0) + 1;
+  return true;
+}
+
+void build(ObjectDef& obj) {
+  PlayerState& state = obj.state.player;
+  AppContext& context = obj.game->context();
+  eng::Display& display = context.app.display();
+  const std::int64_t count = obj.game->player_data ? obj.game->player_data->busPassCount : 0;
+  const ScreenEdges edges = screenEdges(display.screen());
+
+  obj.busPassDisplay = display.newGroup();
+  obj.busPassDisplay->setPosition(edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2);
+  const std::string image = "art/ui/busPassIndicators/busPassLevel" + std::to_string(count) + ".png";
+  state.busPassImg = display.newImageRect(image, kImageW, kImageH, -kImageW / 2, -kImageH / 2, obj.busPassDisplay.get());
+  obj.busPassDisplay->setVisible(false);
+  if (count > 0 && state.busPassImg) {
+    eng::WeakRef<ObjectDef> weak = std::static_pointer_cast<ObjectDef>(obj.shared_from_this());
+    state.touch = context.input.touch().addListener(state.busPassImg, [weak](const eng::TouchEvent& event) {
+      const eng::Ref<ObjectDef> player = weak.lock();
+      return player && handleTouch(*player, event);
+    });
+  }
+}
+
+void cleanUp(ObjectDef& obj) {
+  obj.game->context().input.touch().removeListener(obj.state.player.touch);
+  if (obj.busPassDisplay) obj.busPassDisplay->removeSelf();
+}
+
+}  // namespace
+
+BhvrDef busPassIndicator() {
+  BhvrDef def;
+  def.init = [](ObjectDef& obj) {
+    if (!obj.busPassDisplay) build(obj);
+  };
+  def.cleanUp = cleanUp;
+  return def;
+}
+
+}  // namespace rw
