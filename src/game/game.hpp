@@ -258,6 +258,8 @@ class Game {
   // Objects built by initLoadObject and not initialised yet.
   std::vector<ObjectDef*> uninitialised_;
   double frameDt_ = 0;
+  // The vehicle's y when the turn was asked for.
+  double rotationCarY_ = 0;
   eng::FrameListenerHandle frameListener_;
   eng::TouchListenerHandle touchListener_;
   eng::GyroscopeListenerHandle gyroscopeListener_;

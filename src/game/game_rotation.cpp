@@ -32,6 +32,7 @@ const char* headingName(int worldRot) {
 void Game::rotateWorld(double angle, double overshootUnits) {
   if (curState == RunState::rotating) return;
   overshoot = overshootUnits;
+  rotationCarY_ = player->y();
   rotation_cumeTime = 0;
   rotation_cumeAngle = 0;
   rotation_amount = angle;
@@ -67,23 +68,13 @@ void Game::rotationStep(double dt) {
 void Game::finishRotation() {
   const bool left = rotation_amount > 0;
   world_rot = standardizeWorldRotation(world_rot + static_cast<int>(rotation_amount));
-  // The overshoot moves the world along the road the vehicle now drives on.
-  const double shift = left ? overshoot : -overshoot;
+  // The world turned about the vehicle, which had passed the corner's centre
+  // line by the overshoot and went on for the rest of that frame: the new road
+  // runs that far beside it, to the turn's side, whatever the heading. Shift it
+  // back under the vehicle.
+  const double passed = overshoot + (rotationCarY_ - player->y());
   eng::Group& world = *gameContentLayerViewGroup;
-  switch (world_rot) {
-    case 0:
-      world.setY(world.y() + shift);
-      break;
-    case 90:
-      world.setX(world.x() + shift);
-      break;
-    case 180:
-      world.setY(world.y() - shift);
-      break;
-    default:
-      world.setX(world.x() - shift);
-      break;
-  }
+  world.setX(world.x() + (left ? passed : -passed));
   std::cout << world_rot << (left ? "LEFT" : "RIGHT") << '\n'
             << headingName(world_rot) << '\n'
             << overshoot << "???" << '\n';

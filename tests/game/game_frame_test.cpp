@@ -44,7 +44,9 @@ TEST_F(GameFrame, ATurnFollowsElapsedTimeAboutAPivotThatStaysOnScreen) {
   }
 }
 
-TEST_F(GameFrame, TheOvershootShiftsTheWorldByTheNewHeadingAndTheTurnsSide) {
+// Turned about the vehicle, the new road runs the overshoot to the turn's
+// side, whatever the heading; the world moves back across by that much.
+TEST_F(GameFrame, TheOvershootShiftsTheWorldBackAcrossToTheTurnsSide) {
   struct Case {
     int from;
     double amount;
@@ -55,10 +57,10 @@ TEST_F(GameFrame, TheOvershootShiftsTheWorldByTheNewHeadingAndTheTurnsSide) {
   };
   const double o = 30;
   const Case cases[] = {
-      {270, 90, 0, 0, o, "0LEFT\n....north\n30???\n"},    {0, 90, 90, o, 0, "90LEFT\n....east\n30???\n"},
-      {90, 90, 180, 0, -o, "180LEFT\n....south\n30???\n"}, {180, 90, 270, -o, 0, "270LEFT\n....west\n30???\n"},
-      {90, -90, 0, 0, -o, "0RIGHT\n....north\n30???\n"},  {180, -90, 90, -o, 0, "90RIGHT\n....east\n30???\n"},
-      {270, -90, 180, 0, o, "180RIGHT\n....south\n30???\n"}, {0, -90, 270, o, 0, "270RIGHT\n....west\n30???\n"},
+      {270, 90, 0, o, 0, "0LEFT\n....north\n30???\n"},    {0, 90, 90, o, 0, "90LEFT\n....east\n30???\n"},
+      {90, 90, 180, o, 0, "180LEFT\n....south\n30???\n"}, {180, 90, 270, o, 0, "270LEFT\n....west\n30???\n"},
+      {90, -90, 0, -o, 0, "0RIGHT\n....north\n30???\n"},  {180, -90, 90, -o, 0, "90RIGHT\n....east\n30???\n"},
+      {270, -90, 180, -o, 0, "180RIGHT\n....south\n30???\n"}, {0, -90, 270, -o, 0, "270RIGHT\n....west\n30???\n"},
   };
   startDriving();
   Game& g = game();
