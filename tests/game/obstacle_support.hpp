@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,6 +28,13 @@ namespace rw::test {
 class ObstacleTest : public ::testing::Test {
  protected:
   ObstacleTest() { launch(); }
+  // gtest writes failures to the captured console: they are shown again, with
+  // what the game printed around them, on the error stream.
+  void TearDown() override {
+    const std::string out = testing::internal::GetCapturedStdout();
+    capturing_ = false;
+    if (HasFailure()) showFailures(out);
+  }
   ~ObstacleTest() override {
     if (capturing_) testing::internal::GetCapturedStdout();
   }
@@ -79,6 +89,7 @@ class ObstacleTest : public ::testing::Test {
   std::string console() {
     std::string out = testing::internal::GetCapturedStdout();
     testing::internal::CaptureStdout();
+    if (HasFailure()) showFailures(out);
     return out;
   }
   static int count(const std::string& text, const std::string& part) {
@@ -128,6 +139,21 @@ class ObstacleTest : public ::testing::Test {
   test_support::ScratchDir docs;
 
  private:
+  static void showFailures(const std::string& out) {
+    int following = 0;
+    std::size_t start = 0;
+    while (start < out.size()) {
+      const std::size_t end = std::min(out.find('\n', start), out.size());
+      const std::string_view line(out.data() + start, end - start);
+      if (line.find(": Failure") != std::string_view::npos) following = 12;
+      if (following > 0) {
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        --following;
+      }
+      start = end + 1;
+    }
+  }
+
   std::unique_ptr<eng::App> app_;
   std::unique_ptr<eng::Input> input_;
   std::unique_ptr<eng::FakeAudio> audio_;
