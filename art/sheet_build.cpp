@@ -57,8 +57,8 @@ std::vector<eng::SheetRect> pack(const std::vector<PackItem>& items, int maxWidt
   return out;
 }
 
-const SetSpec& setNamed(const SheetSpec& spec, const std::string& name) {
-  for (const SetSpec& s : spec.sets) {
+const SetSpec& setNamed(const SheetSpec& layout, const std::string& name) {
+  for (const SetSpec& s : layout.sets) {
     if (s.name == name) return s;
   }
   throw std::invalid_argument("load order names an unknown set: " + name);
@@ -66,34 +66,34 @@ const SetSpec& setNamed(const SheetSpec& spec, const std::string& name) {
 
 }  // namespace
 
-eng::SheetDef buildSheet(const SheetSpec& spec) {
+eng::SheetDef buildSheet(const SheetSpec& layout) {
   // Pack every distinct picture in load order.
   std::vector<PackItem> items;
-  for (const std::string& setName : spec.loadOrder) {
-    for (const StoredImage& img : setNamed(spec, setName).images) {
+  for (const std::string& setName : layout.loadOrder) {
+    for (const StoredImage& img : setNamed(layout, setName).images) {
       items.push_back({{img.inSource.width, img.inSource.height}, img.pinned});
     }
   }
-  const std::vector<eng::SheetRect> placed = pack(items, spec.maxWidth);
+  const std::vector<eng::SheetRect> placed = pack(items, layout.maxWidth);
 
   eng::SheetDef def;
-  def.name = spec.name;
-  def.loadOrder = spec.loadOrder;
+  def.name = layout.name;
+  def.loadOrder = layout.loadOrder;
 
   int totalFrames = 0;
-  for (const SetSpec& s : spec.sets) totalFrames += static_cast<int>(s.sequence.size());
+  for (const SetSpec& s : layout.sets) totalFrames += static_cast<int>(s.sequence.size());
 
   std::size_t firstPicture = 0;
   int firstFrame = 1;
   std::vector<std::pair<std::string, std::pair<std::size_t, int>>> blocks;  // set -> (picture, frame)
-  for (const std::string& setName : spec.loadOrder) {
-    const SetSpec& s = setNamed(spec, setName);
+  for (const std::string& setName : layout.loadOrder) {
+    const SetSpec& s = setNamed(layout, setName);
     blocks.push_back({setName, {firstPicture, firstFrame}});
     firstPicture += s.images.size();
     firstFrame += static_cast<int>(s.sequence.size());
   }
 
-  for (const SetSpec& s : spec.sets) {
+  for (const SetSpec& s : layout.sets) {
     const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.first == s.name; });
     if (block == blocks.end()) throw std::invalid_argument("set missing from the load order: " + s.name);
     const auto [picture0, frame0] = block->second;
@@ -116,7 +116,7 @@ eng::SheetDef buildSheet(const SheetSpec& spec) {
       r.spriteColorRect = {visible.x, visible.y};
       r.textureRect = placed[picture0 + pic];
       r.spriteSourceSize = s.source;
-      r.spriteTrimmed = spec.allTrimmed || visible.width < s.source.width || visible.height < s.source.height;
+      r.spriteTrimmed = layout.allTrimmed || visible.width < s.source.width || visible.height < s.source.height;
       set.frames.push_back(r);
     }
     def.sets.push_back(std::move(set));

@@ -39,7 +39,7 @@ struct SheetSpec {
   bool allTrimmed = false;    // mark every record trimmed whatever its size
 };
 
-eng::SheetDef buildSheet(const SheetSpec& spec);
+eng::SheetDef buildSheet(const SheetSpec& layout);
 
 // Picture index sequences.
 std::vector<int> eachOnce(int images);

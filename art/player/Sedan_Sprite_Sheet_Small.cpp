@@ -4,7 +4,7 @@
 namespace rw::art {
 
 eng::SheetDef sedanSpriteSheetSmall() {
-  VehicleSheetSpec v;
+  VehicleSheetLayout v;
   v.name = "art.player.Sedan_Sprite_Sheet_Small";
   v.loadOrder = {"Car_Stop", "Car_Static", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"};
   v.carStatic = {0, -9, {98, 230}, {0, 0, 98, 230}};

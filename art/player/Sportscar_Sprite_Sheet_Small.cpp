@@ -4,7 +4,7 @@
 namespace rw::art {
 
 eng::SheetDef sportscarSpriteSheetSmall() {
-  VehicleSheetSpec v;
+  VehicleSheetLayout v;
   v.name = "art.player.Sportscar_Sprite_Sheet_Small";
   v.loadOrder = {"Car_Static", "Car_Stop", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"};
   v.carStatic = {0, -3.5, {114, 233}, {0, 0, 114, 233}};

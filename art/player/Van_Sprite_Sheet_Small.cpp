@@ -4,7 +4,7 @@
 namespace rw::art {
 
 eng::SheetDef vanSpriteSheetSmall() {
-  VehicleSheetSpec v;
+  VehicleSheetLayout v;
   v.name = "art.player.Van_Sprite_Sheet_Small";
   v.loadOrder = {"Car_Static", "Car_Stop", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"};
   v.carStatic = {-1, 0, {106, 236}, {0, 0, 106, 236}};

@@ -51,9 +51,9 @@ std::vector<StoredImage> firstTrimmedThenFull(const VehicleSetSizes& sizes, int 
 
 }  // namespace
 
-eng::SheetDef vehicleSheet(const VehicleSheetSpec& spec) {
-  std::vector<StoredImage> still = sameRect(spec.carStatic.unscaled, 1);
-  still.front().pinned = spec.staticAt;
+eng::SheetDef vehicleSheet(const VehicleSheetLayout& layout) {
+  std::vector<StoredImage> still = sameRect(layout.carStatic.unscaled, 1);
+  still.front().pinned = layout.staticAt;
 
   // Spin-out: the last picture is held for the final 13 frames.
   std::vector<int> spinOut = eachOnce(kFishTailCrashImages);
@@ -65,21 +65,21 @@ eng::SheetDef vehicleSheet(const VehicleSheetSpec& spec) {
   const std::vector<int> crash{0, 1, 2, 2, 3, 4, 5, 6};
 
   const std::vector<SetSpec> sets = {
-      vehicleSet("Car_Static", spec.carStatic, still, {0}),
-      vehicleSet("Car_Stop", spec.carStop, sameRect(spec.carStop.unscaled, kStopImages), eachOnce(kStopImages)),
-      vehicleSet("Car_Start", spec.carStart, sameRect(spec.carStart.unscaled, kStartImages),
+      vehicleSet("Car_Static", layout.carStatic, still, {0}),
+      vehicleSet("Car_Stop", layout.carStop, sameRect(layout.carStop.unscaled, kStopImages), eachOnce(kStopImages)),
+      vehicleSet("Car_Start", layout.carStart, sameRect(layout.carStart.unscaled, kStartImages),
                  eachOnce(kStartImages)),
-      vehicleSet("Car_FishTail_Crash", spec.fishTailCrash, spinOutImages(spec.fishTailCrash, spec.crashHeldAt),
+      vehicleSet("Car_FishTail_Crash", layout.fishTailCrash, spinOutImages(layout.fishTailCrash, layout.crashHeldAt),
                  spinOut),
-      vehicleSet("Car_Fishtail", spec.fishtail, firstTrimmedThenFull(spec.fishtail, kFishtailImages), skid),
-      vehicleSet("Car_Crash", spec.crash, firstTrimmedThenFull(spec.crash, kCrashImages), crash),
+      vehicleSet("Car_Fishtail", layout.fishtail, firstTrimmedThenFull(layout.fishtail, kFishtailImages), skid),
+      vehicleSet("Car_Crash", layout.crash, firstTrimmedThenFull(layout.crash, kCrashImages), crash),
   };
 
   // Vehicle sheets are defined in the order their frames load.
   SheetSpec sheet;
-  sheet.name = spec.name;
-  sheet.loadOrder = spec.loadOrder;
-  for (const std::string& name : spec.loadOrder) {
+  sheet.name = layout.name;
+  sheet.loadOrder = layout.loadOrder;
+  for (const std::string& name : layout.loadOrder) {
     for (const SetSpec& s : sets) {
       if (s.name == name) sheet.sets.push_back(s);
     }

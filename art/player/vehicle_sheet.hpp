@@ -18,7 +18,7 @@ struct VehicleSetSizes {
   eng::SheetRect unscaled;  // the set's first visible rectangle
 };
 
-struct VehicleSheetSpec {
+struct VehicleSheetLayout {
   std::string name;
   std::vector<std::string> loadOrder;
   VehicleSetSizes carStatic, carStop, carStart, fishTailCrash, fishtail, crash;
@@ -34,6 +34,6 @@ inline constexpr int kFishtailImages = 11;
 inline constexpr int kCrashImages = 7;
 inline constexpr int kFishTailCrashHeldWidth = 238;
 
-eng::SheetDef vehicleSheet(const VehicleSheetSpec& spec);
+eng::SheetDef vehicleSheet(const VehicleSheetLayout& layout);
 
 }  // namespace rw::art

@@ -112,10 +112,10 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
   const double w = std::max(box.width(), 1e-9);
   const double h = std::max(box.height(), 1e-9);
   for (auto v = vertices_.begin() + base; v != vertices_.end(); ++v) {
-    // Clamped: SDL's software renderer drops a whole batch over a coordinate a
-    // rounding error outside 0..1.
-    v->tex_coord = {float(std::clamp((v->position.x - box.xMin) / w, 0.0, 1.0)),
-                    float(std::clamp((v->position.y - box.yMin) / h, 0.0, 1.0))};
+    // Clamped: float rounding can put a corner a hair outside [0, 1], and
+    // SDL then rejects the whole batch.
+    v->tex_coord = {std::clamp(float((v->position.x - box.xMin) / w), 0.0f, 1.0f),
+                    std::clamp(float((v->position.y - box.yMin) / h), 0.0f, 1.0f)};
   }
   for (int i = 1; i + 1 < int(outline.size()); ++i) {
     indices_.insert(indices_.end(), {base, base + i, base + i + 1});

@@ -57,10 +57,12 @@ Ref<Image> Display::newImageRect(const std::string& path, double w, double h, do
 }
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
-  TextStyle style{root_ / fonts_.fileFor(o.font), o.fontSize, o.width, o.height, o.align};
+  const FontFace& face = fonts_.faceFor(o.font);
+  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
     style.fontFile = root_ / fonts_.defaultFile();
+    style.bold = false;
   }
   return adopt(Text::create(fontCache_, o.text, std::move(style), o.left, o.top), parent);
 }

@@ -4,13 +4,13 @@
 
 namespace eng {
 
-void Fonts::registerFont(const std::string& name, std::filesystem::path file) {
-  files_[name] = std::move(file);
+void Fonts::registerFont(const std::string& name, std::filesystem::path file, bool bold) {
+  faces_[name] = FontFace{std::move(file), bold};
 }
 
-const std::filesystem::path& Fonts::fileFor(const std::string& name) const {
-  const auto it = files_.find(name);
-  return it == files_.end() ? default_ : it->second;
+const FontFace& Fonts::faceFor(const std::string& name) const {
+  const auto it = faces_.find(name);
+  return it == faces_.end() ? default_ : it->second;
 }
 
 Ref<FontCache> FontCache::create() { return std::make_shared<FontCache>(); }
@@ -26,11 +26,13 @@ FontCache::~FontCache() {
 
 TTF_Font* FontCache::get(const std::filesystem::path& file, int pixelSize) {
   if (!ready_) return nullptr;
-  const auto key = std::make_pair(file.string(), pixelSize);
-  const auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(key.first.c_str(), pixelSize);
-  fonts_.emplace(key, font);
+  // A text asks on every change: the few open fonts are scanned without
+  // building a key.
+  for (const auto& [key, font] : fonts_) {
+    if (key.second == pixelSize && key.first == file.native()) return font;
+  }
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  fonts_.emplace(std::make_pair(file.string(), pixelSize), font);
   return font;
 }
 

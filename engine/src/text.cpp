@@ -24,14 +24,40 @@ int wrapAlign(TextAlign a) {
 
 int pixelSizeOf(double size) { return std::max(1, int(std::lround(size))); }
 
+// Pixels an emboldened face is widened by at a pixel size.
+int strikeOf(const TextStyle& style, int pixelSize) {
+  return style.bold ? std::max(1, int(std::lround(pixelSize / 22.0))) : 0;
+}
+
+// The lines struck again a pixel further right, strike times. The font
+// library declines to embolden a face that is already bold.
+SDL_Surface* embolden(SDL_Surface* lines, int strike) {
+  if (!lines || strike == 0) return lines;
+  SDL_Surface* bold =
+      SDL_CreateRGBSurfaceWithFormat(0, lines->w + strike, lines->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (bold) {
+    SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
+    for (int dx = 0; dx <= strike; ++dx) {
+      SDL_Rect at{dx, 0, lines->w, lines->h};
+      SDL_BlitSurface(lines, nullptr, bold, &at);
+    }
+  }
+  SDL_FreeSurface(lines);
+  return bold;
+}
+
 // White lines (the fill colour tints them); nullptr for empty text.
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyle& style,
-                         double unitsToPixels) {
+                         int pixelSize) {
   if (!font || text.empty()) return nullptr;
-  if (!style.boxWidth) return TTF_RenderUTF8_Blended(font, text.c_str(), kWhite);
+  const int strike = strikeOf(style, pixelSize);
+  if (!style.boxWidth) {
+    return embolden(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite), strike);
+  }
   TTF_SetFontWrappedAlign(font, wrapAlign(style.align));
-  const auto wrap = std::max(1L, std::lround(*style.boxWidth * unitsToPixels));
-  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, Uint32(wrap));
+  const double unitsToPixels = pixelSize / style.size;
+  const auto wrap = std::max(1L, std::lround(*style.boxWidth * unitsToPixels) - strike);
+  return embolden(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, Uint32(wrap)), strike);
 }
 
 }  // namespace
@@ -68,7 +94,7 @@ void Text::measure() {
     int w = 0;
     int h = 0;
     if (font && !text_.empty()) TTF_SizeUTF8(font, text_.c_str(), &w, &h);
-    w_ = w;
+    w_ = w + (w > 0 ? strikeOf(style_, pixelSizeOf(style_.size)) : 0);
     h_ = lineHeight;
     return;
   }
@@ -77,7 +103,7 @@ void Text::measure() {
     h_ = *style_.boxHeight;
     return;
   }
-  SDL_Surface* lines = renderLines(font, text_, style_, 1.0);
+  SDL_Surface* lines = renderLines(font, text_, style_, pixelSizeOf(style_.size));
   h_ = lines ? lines->h : lineHeight;
   SDL_FreeSurface(lines);
 }
@@ -86,7 +112,7 @@ void Text::refreshTexture(Canvas& canvas, int pixelSize) const {
   stale_ = false;
   texturePixelSize_ = pixelSize;
   TTF_Font* font = fonts_->get(style_.fontFile, pixelSize);
-  SDL_Surface* lines = renderLines(font, text_, style_, pixelSize / style_.size);
+  SDL_Surface* lines = renderLines(font, text_, style_, pixelSize);
   texture_ = Texture::fromSurface(canvas.textureOwner(), lines);
   SDL_FreeSurface(lines);
 }

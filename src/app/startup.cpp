@@ -5,12 +5,22 @@
 #include <cstdio>
 #include <memory>
 
+#include "art/fonts.hpp"
 #include "src/app/app_context.hpp"
 #include "src/scenes/game_scene.hpp"
 #include "src/scenes/scene_names.hpp"
 #include "src/scenes/title_scene.hpp"
 
 namespace rw {
+
+void registerFonts(eng::Fonts& fonts) {
+  for (const art::FontFace& face : art::fontTable()) {
+    fonts.registerFont(std::string(face.name), std::string(face.file), face.syntheticBold);
+  }
+  if (const auto system = art::findFont(kSystemFont)) {
+    fonts.setDefaultFile(std::string(system->file));
+  }
+}
 
 void startUp(AppContext& context) {
   // Every console line goes out at once.
@@ -21,6 +31,7 @@ void startUp(AppContext& context) {
   // Mix with other apps' audio; backends without the setting ignore it.
   context.audio.setMixMode(eng::MixMode::ambient);
   context.appState.version = kVersion;
+  registerFonts(context.app.display().fonts());
   // Neither dim nor sleep while the game runs.
   SDL_DisableScreenSaver();
 

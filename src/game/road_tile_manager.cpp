@@ -1,5 +1,6 @@
 #include "src/game/road_tile_manager.hpp"
 
+#include <span>
 #include <string>
 
 #include "data/objects/road_tile_factory.hpp"
@@ -21,18 +22,18 @@ constexpr TileType kCorners[][4] = {
 };
 constexpr TileType kCrossing[] = {type7Tiles_west, type7Tiles_east};
 
-template <std::size_t N>
-void repeat(int times, const TileType (&group)[N], std::vector<TileType>& order) {
-  for (int i = 0; i < times; ++i) order.insert(order.end(), group, group + N);
-}
-
-std::vector<TileType> creationOrder() {
-  std::vector<TileType> order;
-  repeat(1, kStart, order);
-  repeat(3, kUpright, order);
-  for (const auto& corner : kCorners) repeat(2, corner, order);
-  repeat(3, kCrossing, order);
-  return order;
+// Calls make(type) for each tile in creation order.
+template <class Make>
+void inCreationOrder(Make&& make) {
+  const auto repeat = [&make](int times, std::span<const TileType> group) {
+    for (int i = 0; i < times; ++i) {
+      for (TileType type : group) make(type);
+    }
+  };
+  repeat(1, kStart);
+  repeat(3, kUpright);
+  for (const auto& corner : kCorners) repeat(2, corner);
+  repeat(3, kCrossing);
 }
 
 void fillFor(ObjectRecord& record, const TileTypeInfo& info) {
@@ -68,11 +69,11 @@ void RoadTileManager::buildTiles(Game& game) {
   for (const TileTypeInfo& info : tileTypes()) lists_[static_cast<std::size_t>(info.type)].reserve(info.count);
   ObjectRecord record = roadTileFactory::newGenericRoad();
   record.isDeadEnd = false;
-  for (TileType type : creationOrder()) {
+  inCreationOrder([&](TileType type) {
     fillFor(record, tileTypeInfo(type));
     record.name = "roadTile_" + std::to_string(roadTileCounter_++);
     lists_[static_cast<std::size_t>(type)].push_back(game.initLoadObject(record));
-  }
+  });
 }
 
 void RoadTileManager::buildTurnElementSets(Game& game) {

@@ -6,9 +6,9 @@
 namespace rw {
 
 void TitleScene::create(const eng::Ref<eng::Group>& view) {
-  screen_.emplace(context_);
-  screen_->group()->setPosition(eng::kContentWidth / 2, eng::kContentHeight / 2);
-  view->insert(screen_->group());
+  screen_ = TitleScreen::create(context_);
+  screen_->setPosition(eng::kContentWidth / 2, eng::kContentHeight / 2);
+  view->insert(screen_);
 }
 
 void TitleScene::enter() {

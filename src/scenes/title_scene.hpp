@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scenes.hpp"
-#include "src/scenes/title_stand_in.hpp"
+#include "src/ui/title_screen.hpp"
 
 namespace rw {
 
@@ -21,7 +19,7 @@ class TitleScene : public eng::Scene {
 
  private:
   AppContext& context_;
-  std::optional<TitleStandIn> screen_;
+  eng::Ref<TitleScreen> screen_;
 };
 
 }  // namespace rw

@@ -9,40 +9,24 @@ using e2e::Result;
 using e2e::Rgba;
 using e2e::RunnerFixture;
 
-TEST_F(RunnerFixture, HeadlessRunLetterboxesTheContentIntoTheScreenshot) {
-  struct Case {
-    int w, h;
-    // Pixel bounds, inside the window, of the title's background: 768 x 1280
-    // units centred on the content, scaled by the letterbox to fit.
-    int left, top, right, bottom;
-  };
-  const Case cases[] = {
-      {720, 1560, 0, 60, 720, 1500},  // tall phone: scale 1.125, bars above and below
-      {1000, 960, 116, 0, 884, 960},  // wide: scale 1, bars left and right
-  };
-  for (const Case& c : cases) {
-    const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+TEST_F(RunnerFixture, HeadlessRunDrawsTheWholeWindowOfAnyShape) {
+  const Rgba clear{0, 0, 0, 255};
+  // A tall phone (content scaled 1.125, margins above and below) and a wide
+  // window (margins left and right): the title's picture reaches every corner.
+  for (const std::string size : {"720x1560", "1000x960"}) {
     SCOPED_TRACE(size);
-    const Result result =
-        run("--headless --frames 60 --window " + size + " --screenshot out.png --docs .");
+    const Result result = run("--headless --frames 60 --window " + size + " --screenshot out.png --docs .");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "Game is running.\n");
 
     const Png shot(dir / "out.png");
     ASSERT_TRUE(shot.loaded()) << IMG_GetError();
-    EXPECT_EQ(shot.width(), c.w);
-    EXPECT_EQ(shot.height(), c.h);
-
-    // The background's corners, just inside its edges, and the clear colour just outside them.
-    const Rgba background = shot.at(c.left + 1, c.top + 1);
-    EXPECT_EQ(shot.at(c.right - 2, c.bottom - 2), background);
-    const bool tall = c.top > 0;
-    const Rgba outsideA = tall ? shot.at(c.w / 2, c.top - 1) : shot.at(c.left - 1, c.h / 2);
-    const Rgba outsideB = tall ? shot.at(c.w / 2, c.bottom) : shot.at(c.right, c.h / 2);
-    const Rgba corner = shot.at(0, 0);
-    EXPECT_EQ(outsideA, corner);
-    EXPECT_EQ(outsideB, corner);
-    EXPECT_NE(corner, background);
+    EXPECT_EQ(std::to_string(shot.width()) + "x" + std::to_string(shot.height()), size);
+    const int right = shot.width() - 1;
+    const int bottom = shot.height() - 1;
+    for (const Rgba corner : {shot.at(0, 0), shot.at(right, 0), shot.at(0, bottom), shot.at(right, bottom)}) {
+      EXPECT_NE(corner, clear);
+    }
   }
 }
 

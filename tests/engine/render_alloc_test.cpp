@@ -1,26 +1,7 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#include "display_support.hpp"
-
 // Counts C++ allocations in this test binary, so a frame can be checked for
 // allocating nothing once its scene is built.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// GCC takes the free() below for a mismatch once the pair is inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "display_support.hpp"
+#include "support/counting_new.hpp"
 
 namespace eng::test {
 namespace {
@@ -47,12 +28,12 @@ TEST_F(RenderAllocations, SteadyFramesAllocateNothing) {
 
   display().render();
   display().render();
-  const long before = gAllocations.load();
+  const long before = test_support::allocations.load();
   for (int i = 0; i < 3; ++i) {
     world->setRotation(33 + i);
     display().render();
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(test_support::allocations.load() - before, 0);
 }
 
 }  // namespace

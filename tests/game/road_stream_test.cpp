@@ -159,5 +159,23 @@ TEST_F(RoadTest, ATileIsRetiredWhenItsTopEdgeReachesTheBottomOfTheVisibleScreen)
   }
 }
 
+
+// Cannot happen with the pool's counts: should a queue be empty, the side's
+// straight is laid instead and the road goes on.
+TEST_F(RoadTest, AnEmptyQueueGivesTheStraightOfThatSide) {
+  launch();
+  script({6, 1});
+  startDriving();
+  const eng::Ref<ObjectDef> taken[] = {pool().requestRoadTile(type3Tiles_west), pool().requestRoadTile(type3Tiles_west)};
+  console();
+  ASSERT_TRUE(driveUntil([this] { return laid.size() == 2; }));
+  EXPECT_EQ(laid, (std::vector<TileType>{type2Tiles_south, type2Tiles_south}));
+  EXPECT_NE(console().find("No free type3Tiles_west tile: laying type2Tiles_south\nTotal: 4, turns: 0\n"),
+            std::string::npos);
+  EXPECT_EQ(stream().numTurnsUsed, 0);
+  EXPECT_EQ(stream().tileLocations.back().y, -3584);
+  for (const auto& tile : taken) EXPECT_FALSE(tile->isVisible());
+}
+
 }  // namespace
 }  // namespace rw::test

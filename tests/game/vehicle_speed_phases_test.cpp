@@ -168,6 +168,22 @@ TEST(VehicleSpeedPhases, ARescueAfterACrashInAnyPhaseLeavesTheNextBrakeLikeAnyOt
   }
 }
 
+TEST(VehicleSpeedPhases, ARescueStartDropsAStopThatACrashInterrupted) {
+  Car car(-600);
+  car.startRamp();
+  car.fields.stopping = true;
+  car.frame();
+  car.frame();
+  car.keys.move_vel_y = *car.fields.preBrakeSpeed;  // the tow truck's restart
+  car.fields.startMoving = true;
+  car.until([&] { return car.state.brakingAllowed; });
+  EXPECT_EQ(car.v(), -600);
+  EXPECT_FALSE(car.fields.stopping);
+  car.until([&] { return car.now > 3000; });
+  EXPECT_EQ(car.stops, 0);
+  EXPECT_EQ(car.v(), -600);
+}
+
 TEST(VehicleSpeedPhases, SlowingDownEndsAtItsSafetyLimit) {
   Car car(-600);
   car.startRamp();

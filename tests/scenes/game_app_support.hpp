@@ -13,6 +13,7 @@
 
 #include "engine/audio_fake.hpp"
 #include "engine/input.hpp"
+#include "engine/image.hpp"
 #include "engine/text.hpp"
 #include "engine/visible_walk.hpp"
 #include "src/app/app_context.hpp"
@@ -23,6 +24,7 @@
 namespace rw::test {
 
 inline const eng::DeviceInfo kDesktop{"Linux", "device", "x86_64"};
+inline const std::string kPlayImage = "art/ui/ui_main/play.png";
 
 class GameApp : public ::testing::Test {
  protected:
@@ -30,6 +32,7 @@ class GameApp : public ::testing::Test {
   void launch(std::span<const BhvrLibraryEntry> libraries = bhvrLibraries()) {
     eng::AppConfig config;
     config.headless = true;
+    config.window = window;
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
     auto created = eng::App::create(config);
@@ -67,9 +70,12 @@ class GameApp : public ::testing::Test {
   }
 
   // Taps the topmost visible text that reads so, and lets the next frame run.
-  void tapText(const std::string& text) {
+  void tapText(const std::string& text) { tapFound("taptext " + text); }
+  // Taps the topmost visible image made from that path, likewise.
+  void tapImage(const std::string& path) { tapFound("tapimg " + path); }
+  void tapFound(const std::string& step) {
     const double now = app_->clock().now();
-    auto script = eng::parseInputScript("at " + std::to_string(now) + " taptext " + text);
+    auto script = eng::parseInputScript("at " + std::to_string(now) + " " + step);
     ASSERT_TRUE(std::holds_alternative<eng::InputScript>(script));
     input_->playScript(std::get<eng::InputScript>(std::move(script)));
     runFor(3 * eng::kFrameMs);
@@ -80,6 +86,13 @@ class GameApp : public ::testing::Test {
     return eng::walkTopmostFirst(app_->stage(), [&](const eng::Ref<eng::DisplayObject>& object) {
       const auto shown = std::dynamic_pointer_cast<eng::Text>(object);
       return shown && shown->text() == text;
+    });
+  }
+
+  bool showsImage(const std::string& path) {
+    return eng::walkTopmostFirst(app_->stage(), [&](const eng::Ref<eng::DisplayObject>& object) {
+      const auto shown = std::dynamic_pointer_cast<eng::Image>(object);
+      return shown && shown->path() == path;
     });
   }
 
@@ -97,7 +110,7 @@ class GameApp : public ::testing::Test {
   // From the title, through PLAY and the cross-fade, into a run (past the
   // first-run tutorial, closed as its last page closes it).
   void playToRun() {
-    tapText("PLAY");
+    tapImage(kPlayImage);
     runFor(250);
     ASSERT_EQ(app().scenes().current(), kGameScene);
     if (game().tutorial_panel) game().tutorialComplete();
@@ -110,6 +123,8 @@ class GameApp : public ::testing::Test {
   Game& game() { return context_->game; }
 
   test_support::ScratchDir docs;
+  // The window launch() opens, in pixels.
+  eng::WindowSize window;
 
  private:
   std::unique_ptr<eng::App> app_;

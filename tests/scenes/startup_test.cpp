@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display_support.hpp"
 #include "engine/json.hpp"
 #include "scenes/game_app_support.hpp"
 #include "src/app/analytics.hpp"
@@ -35,6 +36,44 @@ TEST_F(GameApp, StartUpShowsTheTitleAtOnceAndSaysSoOnce) {
   EXPECT_EQ(audio().callsOf<eng::audio_call::MixModeSet>().size(), 1u);
 }
 
+// The display face has no black weight of its own: it is emboldened, so it
+// inks more of the screen than the same file drawn plain; names nobody
+// registered fall back to the system face.
+TEST_F(GameApp, StartUpGivesTheGameItsFontsFromItsOwnFolder) {
+  launch();
+  eng::Display& display = app().display();
+  const eng::FontFace& black = display.fonts().faceFor("HelveticaNeueLTCom-BlkCn");
+  EXPECT_EQ(black.file, "fonts/texgyreheroscn-bold.otf");
+  EXPECT_TRUE(black.bold);
+  EXPECT_EQ(display.fonts().defaultFile(), "fonts/DejaVuSans.ttf");
+  display.fonts().registerFont("plain condensed", black.file);
+
+  const auto inkOf = [&](const char* font) {
+    const eng::Ref<eng::Group> layer = display.newGroup();
+    display.newRect(0, 0, eng::kContentWidth, eng::kContentHeight, layer.get())
+        ->setFillColor(eng::Color::rgba(0, 0, 0));
+    eng::TextOptions o;
+    o.text = "DRIVE AGAIN";
+    o.font = font;
+    o.fontSize = 60;
+    o.left = 20;
+    o.top = 20;
+    const eng::Ref<eng::Text> text = display.newText(o, layer.get());
+    const std::filesystem::path file = docs.path() / "ink.png";
+    app().saveScreenshot(file.string());
+    layer->removeSelf();
+    const eng::test::Picture shot(file);
+    int lit = 0;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 640; ++x) lit += shot.at(x, y).r > 128;
+    }
+    return std::pair{lit, text->width()};
+  };
+  EXPECT_GT(inkOf("HelveticaNeueLTCom-BlkCn").first, inkOf("plain condensed").first * 11 / 10);
+  EXPECT_EQ(inkOf("no such font"), inkOf("native.systemFont"));
+  EXPECT_NE(inkOf("HelveticaNeueLTCom-Roman").second, inkOf("native.systemFont").second);
+}
+
 TEST_F(GameApp, TheTitlePublishesTheRecordFromTheFileOrTheDefault) {
   PlayerData saved;
   saved.money = 1234;
@@ -49,7 +88,7 @@ TEST_F(GameApp, AFirstLaunchWritesTheDefaultRecordAndShowsTheVersion) {
   EXPECT_EQ(context().appState.player_data, PlayerData{});
   EXPECT_TRUE(std::filesystem::exists(docs.path() / "player_data.txt"));
   EXPECT_TRUE(showsText("v1.21"));
-  EXPECT_TRUE(showsText("PLAY"));
+  EXPECT_TRUE(showsImage(kPlayImage));
 }
 
 TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
@@ -59,7 +98,7 @@ TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
   // No behaviours: the road would print its tiles as the run starts.
   launch({});
   console();
-  tapText("PLAY");
+  tapImage(kPlayImage);
   EXPECT_EQ(console(), "Go Play!\nSIM ANALYTICS: \tGame Started\n");
   EXPECT_TRUE(app().scenes().isTransitioning());
   const eng::Ref<eng::Group> gameView = app().scenes().viewOf(kGameScene);

@@ -1,4 +1,5 @@
 #include "art.hpp"
+#include "ui/ui_art.hpp"
 
 namespace artgen {
 namespace {
@@ -19,6 +20,7 @@ std::vector<ImageArt> allImages() {
   append(all, floodImages());
   append(all, hudImages());
   append(all, crashImages());
+  append(all, uiImages());
   return all;
 }
 

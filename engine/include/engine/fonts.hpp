@@ -11,7 +11,13 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// Font names to font files. Unknown names fall back to the default file.
+// A font file, emboldened when the family ships no heavier weight.
+struct FontFace {
+  std::filesystem::path file;
+  bool bold = false;
+};
+
+// Font names to font faces. Unknown names fall back to the default face.
 // Relative files are taken from the resource root when texts are made.
 class Fonts {
  public:
@@ -22,16 +28,17 @@ class Fonts {
   static constexpr const char* kDebianDefault = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   explicit Fonts(std::filesystem::path defaultFile = kDebianDefault)
-      : default_(std::move(defaultFile)) {}
+      : default_{std::move(defaultFile)} {}
 
-  void registerFont(const std::string& name, std::filesystem::path file);
-  void setDefaultFile(std::filesystem::path file) { default_ = std::move(file); }
-  const std::filesystem::path& defaultFile() const { return default_; }
-  const std::filesystem::path& fileFor(const std::string& name) const;
+  void registerFont(const std::string& name, std::filesystem::path file, bool bold = false);
+  void setDefaultFile(std::filesystem::path file) { default_.file = std::move(file); }
+  const std::filesystem::path& defaultFile() const { return default_.file; }
+  const std::filesystem::path& fileFor(const std::string& name) const { return faceFor(name).file; }
+  const FontFace& faceFor(const std::string& name) const;
 
  private:
-  std::filesystem::path default_;
-  std::map<std::string, std::filesystem::path> files_;
+  FontFace default_;
+  std::map<std::string, FontFace> faces_;
 };
 
 // Open fonts by file and pixel size, shared by every text of a display.

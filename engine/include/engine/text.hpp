@@ -15,6 +15,7 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
   std::filesystem::path fontFile;
   double size = 24;
+  bool bold = false;
   // When set, the text wraps inside a box this wide...
   std::optional<double> boxWidth = std::nullopt;
   // ...and this high (cut off below); without it the box grows with the text.

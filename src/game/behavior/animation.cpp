@@ -17,7 +17,7 @@ eng::App& appOf(const ObjectDef& obj) { return obj.game->context().app; }
 bool isPlayer(const ObjectDef& obj) { return obj.ride_name.has_value(); }
 
 std::string_view sheetOf(const ObjectDef& obj) {
-  const std::string_view own = obj.sprite.value_or("");
+  const std::string_view own = obj.sprite ? std::string_view(*obj.sprite) : std::string_view();
   if (!isPlayer(obj) || !obj.game->player_data) return own;
   return vehicleSheet(obj.game->player_data->equipedVehic, own);
 }
@@ -50,7 +50,6 @@ AnimationLibrary::AnimationLibrary() {
 void AnimationLibrary::init(ObjectDef& obj) {
   AnimationState& state = obj.state.animation;
   state.spriteFactory = obj.game->context().sprites.newFactory(sheetOf(obj));
-  state.startup = true;
   state.dt = 0;
   obj.puddled = false;
 }
@@ -63,7 +62,6 @@ void AnimationLibrary::update(ObjectDef& obj, double dt) {
     state.sprite_anim->setPosition(obj.offset_x.value_or(0), obj.offset_y.value_or(0));
     state.sprite_anim->play();
     obj.insert(state.sprite_anim);
-    state.startup = false;
   }
   if (obj.anim_set) {
     state.sprite_anim->play(*obj.anim_set);

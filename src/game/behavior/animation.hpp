@@ -19,8 +19,8 @@
 // `ani_duration` ms have passed, and "follow_player", which has no hooks; no
 // record uses either.
 
-#include "src/game/bhvr_def.hpp"
 #include "engine/timers.hpp"
+#include "src/game/bhvr_def.hpp"
 
 namespace rw {
 

@@ -13,8 +13,6 @@ struct AnimationState {
   std::optional<eng::SpriteFactory> spriteFactory;
   // The object's animated picture, made by the first update.
   eng::Ref<eng::Sprite> sprite_anim;
-  // From init until sprite_anim exists.
-  bool startup = false;
   // The driving wobble's clock, in ms.
   double dt = 0;
   // The flood spin's reset: pending while a spin is under way.

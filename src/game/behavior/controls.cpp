@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "data/sound_groups.hpp"
-#include "src/game/game.hpp"
-
 #include "src/game/behavior/controls_speed_phases.hpp"
 #include "src/game/behavior/controls_swipe.hpp"
 #include "src/game/behavior/controls_tilt.hpp"
+#include "src/game/game.hpp"
 #include "src/game/object_def.hpp"
 
 namespace rw {

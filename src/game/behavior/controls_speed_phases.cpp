@@ -116,10 +116,14 @@ SpeedPhaseNotes stepSpeedPhases(ObjectKeys& keys, ObjectFields& fields, Controls
   SpeedPhaseNotes notes;
   double v = keys.move_vel_y.value_or(0);
 
-  const bool stopBegins = fields.stopping && !state.stopUnderWay;
-  if (fields.startMoving || stopBegins) {
+  if (fields.startMoving) {
+    // A start after a rescue also drops a stop that a crash interrupted.
+    fields.stopping = false;
+    state.stopUnderWay = false;
     notes.showTyres = endSpeedPhases(fields, state);
-    state.stopUnderWay = stopBegins;
+  } else if (fields.stopping && !state.stopUnderWay) {
+    notes.showTyres = endSpeedPhases(fields, state);
+    state.stopUnderWay = true;
   }
 
   const double pre = fields.preBrakeSpeed.value_or(v);

@@ -6,9 +6,10 @@
 //
 // Every ramp runs on one clock (event_cume) from the speed recorded in
 // preBrakeSpeed. A start or a stop request first ends whatever phase is
-// under way, so that no two ramps ever share the clock (a stop that met a
-// start ramp would otherwise hold the car at 0 for good) and so that the
-// next brake after a rescue sounds and hides the tyres like any other.
+// under way (a start ends a stop too), so that no two ramps ever share the
+// clock (a stop that met a speed ramp would otherwise hold the car at 0 for
+// good) and so that the next brake after a rescue sounds and hides the
+// tyres like any other.
 
 #include "src/game/behavior/controls_state.hpp"
 #include "src/game/object_fields.hpp"

@@ -94,11 +94,10 @@ void FdRoadwayLibrary::cleanUp(ObjectDef& roadway) {
   s = FdRoadwayState{};
 }
 
-void FdRoadwayLibrary::restartWindow(ObjectDef& roadway, const char* reason) {
-  FdRoadwayState& s = roadway.state.fd_roadway;
-  if (reason) std::printf("%s\n", reason);
-  s.numTurnsUsed = 0;
-  s.numTilesUsed = 0;
+void FdRoadwayLibrary::restartWindow(ObjectDef& roadway, const char* line) {
+  std::printf("%s\n", line);
+  roadway.state.fd_roadway.numTurnsUsed = 0;
+  roadway.state.fd_roadway.numTilesUsed = 0;
 }
 
 const RoadTileEntry& FdRoadwayLibrary::chooseEntry(ObjectDef& roadway, bool initialLoad) {

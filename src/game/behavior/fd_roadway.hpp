@@ -48,7 +48,8 @@ class FdRoadwayLibrary final : public BhvrLibrary, public RoadwayHooks {
  private:
   void init(ObjectDef& roadway);
   void cleanUp(ObjectDef& roadway);
-  void restartWindow(ObjectDef& roadway, const char* reason);
+  // Prints the line and empties the window's counters.
+  void restartWindow(ObjectDef& roadway, const char* line);
   const RoadTileEntry& chooseEntry(ObjectDef& roadway, bool initialLoad);
   // Takes a tile for the entry (or, when its queue is empty, the side's
   // straight) and puts it into play at centre; null when there is none.

@@ -34,7 +34,9 @@ void build(ObjectDef& obj) {
   obj.busPassDisplay->setPosition(edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2);
   const std::string image = "art/ui/busPassIndicators/busPassLevel" + std::to_string(count) + ".png";
   state.busPassImg = display.newImageRect(image, kImageW, kImageH, -kImageW / 2, -kImageH / 2, obj.busPassDisplay.get());
+  // Hidden, and fully transparent until the run controller fades it in.
   obj.busPassDisplay->setVisible(false);
+  obj.busPassDisplay->setAlpha(0);
   if (count > 0 && state.busPassImg) {
     eng::WeakRef<ObjectDef> weak = std::static_pointer_cast<ObjectDef>(obj.shared_from_this());
     state.touch = context.input.touch().addListener(state.busPassImg, [weak](const eng::TouchEvent& event) {

@@ -22,9 +22,10 @@ constexpr double kTextInset = 24;
 constexpr double kFontSize = 32;
 constexpr const char* kFont = "HelveticaNeueLTCom-BlkCn";
 
-eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, eng::ReferencePoint anchor, double y) {
+eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, std::string label, eng::ReferencePoint anchor,
+                            double y) {
   eng::TextOptions options;
-  options.text = "0";
+  options.text = std::move(label);
   options.font = kFont;
   options.fontSize = kFontSize;
   options.align = eng::TextAlign::Right;
@@ -48,8 +49,9 @@ void build(ObjectDef& obj) {
   state.d_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, distanceTop, &group);
   state.c_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, coinsTop, &group);
   // Distance grows up from the row's bottom, coins down from their row's top.
-  state.statsDistance = rowText(display, group, eng::ReferencePoint::BottomRight, distanceTop + kRowH - 4);
-  state.statsCoins = rowText(display, group, eng::ReferencePoint::TopRight, coinsTop + 4);
+  state.statsDistance =
+      rowText(display, group, distanceLabel(0), eng::ReferencePoint::BottomRight, distanceTop + kRowH - 4);
+  state.statsCoins = rowText(display, group, coinsLabel(0), eng::ReferencePoint::TopRight, coinsTop + 4);
 }
 
 void setText(eng::Text& text, std::string label) {
@@ -101,8 +103,12 @@ std::string distanceLabel(double feet) {
 }
 
 std::string coinsLabel(double coins) {
+  // Coins are worth hundredths (1.07 at level 1): rounded down from the
+  // hundredth, a sum that binary fractions leave a hair short still shows
+  // its whole coins.
+  const long long hundredths = std::llround(coins * 100);
   char text[32];
-  std::snprintf(text, sizeof text, "%lld$", static_cast<long long>(std::floor(coins)));
+  std::snprintf(text, sizeof text, "%lld$", hundredths / 100);
   return text;
 }
 

@@ -15,7 +15,8 @@ BhvrDef statsTracker();
 double feetTravelled(double startY, double y, double bonusFeet);
 // "1234 ft" for 1234.99: the whole feet.
 std::string distanceLabel(double feet);
-// "12$" for 12.7: the whole coins.
+// "12$" for 12.7: the whole coins, counted from the value to the hundredth
+// (a coin is worth hundredths), so 100 coins of 1.07 show "107$".
 std::string coinsLabel(double coins);
 // 10% faster, never faster than 1500 units a second (speeds are negative).
 double spedUp(double speed);

@@ -18,12 +18,18 @@ constexpr double kSplashAboveWater = 12;
 constexpr double kFadeStep = 0.49;
 constexpr double kGoneAlpha = 0.1;
 
+// The gauge's art is drawn around its frames' centres, so the sheets'
+// reference offsets are left out.
+void centreAt(eng::Sprite& sprite, double x, double y) {
+  sprite.setPosition(x - sprite.width() / 2, y - sprite.height() / 2);
+}
+
 eng::Ref<eng::Sprite> playing(std::optional<eng::SpriteFactory>& factory, eng::Group& group, double x, double y) {
   eng::Ref<eng::Sprite> sprite = factory ? factory->newSprite() : nullptr;
   if (!sprite) return nullptr;
   group.insert(sprite);
-  sprite->setReferencePoint(eng::ReferencePoint::Center);
-  sprite->setPosition(x, y);
+  sprite->setReferencePoint(eng::ReferencePoint::TopLeft);
+  centreAt(*sprite, x, y);
   sprite->play();
   return sprite;
 }
@@ -58,7 +64,7 @@ void update(ObjectDef& player, double dt) {
   PlayerState& state = player.state.player;
   eng::DisplayObject& water = *player.waveIndicatorFill;
   if (water.yScale() >= kWaveMark) floodStep(player, dt);
-  if (state.splash_anim) state.splash_anim->setY(kWaterBottom * water.yScale() - kSplashAboveWater);
+  if (state.splash_anim) centreAt(*state.splash_anim, kMiddle, kWaterBottom * water.yScale() - kSplashAboveWater);
 
   const eng::Ref<eng::Group>& wave = state.wave.floodGroup;
   if (player.flood_clean_up && wave && wave->alpha() > kGoneAlpha) wave->setAlpha(wave->alpha() - kFadeStep);

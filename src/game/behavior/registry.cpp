@@ -13,13 +13,13 @@ namespace {
 
 // One line per library: {"type", makeLibrary<ItsClass>},
 constexpr BhvrLibraryEntry kLibraries[] = {
-    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
-    {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
-    {"obstacles", makeLibrary<ObstaclesLibrary>},
     {"basic", makeLibrary<BasicLibrary>},
     {"controls", makeLibrary<ControlsLibrary>},
     {"player", makeLibrary<PlayerLibrary>},
     {"animation", makeLibrary<AnimationLibrary>},
+    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
+    {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
+    {"obstacles", makeLibrary<ObstaclesLibrary>},
 };
 
 }  // namespace

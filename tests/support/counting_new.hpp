@@ -1,0 +1,25 @@
+#pragma once
+
+// Replaces the global operator new of the test binary whose one source file
+// includes this, with one that counts every allocation, so that a frame can
+// be checked for allocating nothing.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace test_support {
+inline std::atomic<long> allocations{0};
+}  // namespace test_support
+
+// GCC takes the free() below for a mismatch once the pair is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  ++test_support::allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
