@@ -1,5 +1,6 @@
 // Setting a layout out on a straight tile and taking it back.
 
+#include <algorithm>
 #include <variant>
 
 #include "src/app/app_context.hpp"
@@ -43,7 +44,7 @@ void ObstaclesLibrary::addObstacles(ObjectDef& tile) {
   const ObstacleLevel* level = obstacleData_.level(tile.difficulty.value_or(1));
   if (!level || level->straight.empty() || !tile.game) return;
   const int count = static_cast<int>(level->straight.size());
-  const int pick = tile.game->context().random->random(1, count);
+  const int pick = std::clamp(tile.game->context().random->random(1, count), 1, count);
   place(tile, level->straight[static_cast<std::size_t>(pick - 1)]);
 }
 
