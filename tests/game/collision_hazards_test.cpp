@@ -13,7 +13,7 @@ using HazardTest = ObstacleTest;
 // A fallen tree whose crown only touches the car's side ends the run, once:
 // from then on nothing overlaps the car any more.
 TEST_F(HazardTest, ATreeTouchingEdgeToEdgeEndsTheRunOnce) {
-  startDriving();
+  startAndStop();
   const eng::Bounds car = this->car().contentBounds();
   // The crown's left edge on the car's right edge, level with the car.
   const double left = kTreeHit.x - kTreeHit.width / 2;
@@ -30,7 +30,7 @@ TEST_F(HazardTest, ATreeTouchingEdgeToEdgeEndsTheRunOnce) {
 
 // Nudged one unit away, it misses; hidden, it cannot be hit.
 TEST_F(HazardTest, AClearOrHiddenTreeLetsTheCarPass) {
-  startDriving();
+  startAndStop();
   const eng::Bounds car = this->car().contentBounds();
   const double left = kTreeHit.x - kTreeHit.width / 2;
   lend(ObstacleKind::trees, {car.xMax - left + 1, car.centerY()});
@@ -43,7 +43,7 @@ TEST_F(HazardTest, AClearOrHiddenTreeLetsTheCarPass) {
 // Two hazards under the car in one frame: the first to update (streetlamps
 // before trees) ends the run; the second finds no overlap.
 TEST_F(HazardTest, OfTwoHazardsInOneFrameTheFirstToUpdateEndsTheRun) {
-  startDriving();
+  startAndStop();
   lend(ObstacleKind::trees, carCentre());
   lend(ObstacleKind::streetlamps, carCentre());
   console();
@@ -77,7 +77,7 @@ class PuddleTest : public ObstacleTest {
 // Too fast, the car spins out and the run ends as it leaves the puddle;
 // slower, it only skids and drives on.
 TEST_F(PuddleTest, APuddleCrashesACarFasterThan800AndSkidsASlowerOne) {
-  startDriving();
+  startAndStop();
   const eng::Ref<ObjectDef> fast = driveThrough(-878.46);
   const std::string out = console();
   const std::size_t entered = out.find("Puddle Entered\nToo fast on puddle\n");
@@ -93,7 +93,7 @@ TEST_F(PuddleTest, APuddleCrashesACarFasterThan800AndSkidsASlowerOne) {
 }
 
 TEST_F(PuddleTest, AtBelow800TheCarOnlySkids) {
-  startDriving();
+  startAndStop();
   driveThrough(-798.6);
   const std::string out = console();
   EXPECT_NE(out.find("Puddle Entered\nSpeed is OK for puddle drivin'\n"), std::string::npos) << out;
@@ -106,7 +106,7 @@ TEST_F(PuddleTest, AtBelow800TheCarOnlySkids) {
 
 // A hidden puddle is not on the road: the car passes it, however fast.
 TEST_F(PuddleTest, AHiddenPuddleLetsTheCarBe) {
-  startDriving();
+  startAndStop();
   const eng::Ref<ObjectDef> puddle = driveThrough(-1500, true);
   EXPECT_EQ(count(console(), "Puddle"), 0);
   EXPECT_FALSE(car().gameover);

@@ -28,14 +28,14 @@ TEST(CoinCount, FractionalValuesAddUpWithoutLosingWholeCoins) {
 // fades out in 200 ms and stays collected until it is placed again; placed
 // again mid-fade, it shows and stays shown.
 TEST_F(PickupTest, ACoinPaysOnceFadesAndComesBackWhole) {
-  startDriving();
+  startAndStop();
   const eng::Ref<ObjectDef> coin = lend(ObstacleKind::coins, carCentre());
   tick();
   EXPECT_TRUE(coin->state.obstacles.collected);
   EXPECT_EQ(car().num_coins, 1.07);
   ticks(3);
   EXPECT_GT(coin->alpha(), 0);
-  while (coin->alpha() > 0 && now() < kDrivingAt + 1000) tick();
+  while (coin->alpha() > 0 && now() < kStopAt + 1000) tick();
   EXPECT_EQ(car().num_coins, 1.07);
   EXPECT_TRUE(coin->isVisible());
   EXPECT_TRUE(coin->state.obstacles.collected);
@@ -58,7 +58,7 @@ TEST_F(PickupTest, ACoinPaysOnceFadesAndComesBackWhole) {
 
 // Coins one after another: the counter shows the whole coins, exactly.
 TEST_F(PickupTest, FiveCoinsShowFiveAndAHundredShowOneHundredAndSeven) {
-  startDriving();
+  startAndStop();
   const eng::Ref<eng::Text>& counter = car().state.player.statsCoins;
   for (int i = 1; i <= 100; ++i) {
     const eng::Ref<ObjectDef> coin = lend(ObstacleKind::coins, carCentre());
@@ -97,7 +97,7 @@ class TapTest : public ObstacleTest {
 // The bonus is a quarter of the distance in feet, halves rounded up; even
 // nothing clears the drain. A second tap pays nothing.
 TEST_F(TapTest, ADrainPaysByDistanceOncePerPlacement) {
-  startDriving();
+  startAndStop();
   struct Case {
     double distance;
     std::int64_t bonus;
@@ -132,7 +132,7 @@ TEST_F(TapTest, ADrainPaysByDistanceOncePerPlacement) {
 // The dumper pays the same way into its own counter; taps count neither while
 // the game is paused nor once the run is over, and the text floats away.
 TEST_F(TapTest, ADumperReportsUnlessPausedOrOverAndItsTextFades) {
-  startDriving();
+  startAndStop();
   const eng::Ref<ObjectDef> dumper = standAbove(ObstacleKind::dumpers, 800);
   const eng::Vec2 at = centreOf(*dumper);
   game().game_paused = true;

@@ -29,7 +29,7 @@ class SensorTest : public ObstacleTest {
 // across a west or east arm lies across the screen, 400 wide, and the one
 // across a north or south arm runs up it. The car that meets one ends its run.
 TEST_F(SensorTest, WithTheWorldTurnedAQuarterABarrierIsMetOnTheScreen) {
-  startDriving();
+  startAndStop();
   const TurnElementSet set = lendSensors();
   const eng::Vec2 car = carCentre();
   place(*set.barrier1, {car.x + 600, car.y}, 0);
@@ -58,7 +58,7 @@ TEST_F(SensorTest, WithTheWorldTurnedAQuarterABarrierIsMetOnTheScreen) {
 // The pivot turns the world once, by the swipe's angle, as soon as the car's
 // centre has crossed its line; the car has passed it by less than a frame.
 TEST_F(SensorTest, ThePivotTurnsTheWorldOnceByTheSwipesAngle) {
-  startDriving();
+  startAndStop();
   const TurnElementSet set = lendSensors();
   const eng::Vec2 car = carCentre();
   place(*set.pivot, {car.x, car.y - 200}, 0);
@@ -84,7 +84,7 @@ TEST_F(SensorTest, ThePivotTurnsTheWorldOnceByTheSwipesAngle) {
 
 // Without a swipe the pivot fires all the same, and turns nothing.
 TEST_F(SensorTest, WithoutASwipeThePivotLeavesTheWorldAsItIs) {
-  startDriving();
+  startAndStop();
   const TurnElementSet set = lendSensors();
   place(*set.pivot, {carCentre().x, carCentre().y - 200}, 0);
   car().move_vel_y = -600;

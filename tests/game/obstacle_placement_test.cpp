@@ -143,7 +143,7 @@ TEST_F(PlacementTest, RemovalHidesAndReturnsInReverseOrderOnce) {
 // both hints; the one set last (the drain's: it was placed first) is the one
 // the next frame hands to the message widget.
 TEST_F(PlacementTest, OfTheHintsSetBeforeAFrameOnlyTheLastReachesTheWidget) {
-  startDriving();
+  startAndStop();
   // The widget takes a hint no sooner than 6 s after the car set off.
   while (now() < 3500 + MessageWidget::messageDelay + 100) tick();
   ObjectDef& tile = straight(TileType::type2Tiles_south, 320, -8000);

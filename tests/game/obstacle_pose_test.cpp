@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
+#include <string>
 
 namespace rw {
 namespace {
@@ -24,15 +26,23 @@ const char* sideName(Side s) {
   return "?";
 }
 
+struct Case {
+  LayoutKind kind;
+  Placement placement;
+  Side nextStart;
+  PlacedPose pose;
+};
+
+void expectPoses(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("kind ") + std::to_string(int(c.kind)) + " on " + sideName(c.nextStart));
+    EXPECT_EQ(poseOnTile(c.kind, c.placement, kCentre, c.nextStart), c.pose);
+  }
+}
+
 // Dumpers, trees and streetlamps stand upright for the driver on every side
 // and keep their side of the road; the written rotation is ignored.
 TEST(ObstaclePose, DumpersTreesAndStreetlampsTurnUprightByTheTilesSide) {
-  struct Case {
-    LayoutKind kind;
-    Placement placement;
-    Side nextStart;
-    PlacedPose pose;
-  };
   const Case cases[] = {
       // The dumper of level 1's first layout.
       {LayoutKind::dumper, at(104, -390, 45, 1), Side::south, {1104, 1610, 0, 1, 1}},
@@ -54,21 +64,12 @@ TEST(ObstaclePose, DumpersTreesAndStreetlampsTurnUprightByTheTilesSide) {
       {LayoutKind::streetlamp, at(-150, 0, std::nullopt, -1), Side::west, {1000, 1850, 90, -1, std::nullopt}},
       {LayoutKind::streetlamp, at(-150, 0, std::nullopt, -1), Side::east, {1000, 1850, -90, 1, std::nullopt}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("kind ") + std::to_string(int(c.kind)) + " on " + sideName(c.nextStart));
-    EXPECT_EQ(poseOnTile(c.kind, c.placement, kCentre, c.nextStart), c.pose);
-  }
+  expectPoses(cases);
 }
 
 // Coins, drains and puddles lie across a west-east tile unless turned in the
 // layout; pictures add a quarter turn there; both take the offsets swapped.
 TEST(ObstaclePose, OtherKindsTakeTheirRotationOrLieAcrossWestEastTiles) {
-  struct Case {
-    LayoutKind kind;
-    Placement placement;
-    Side nextStart;
-    PlacedPose pose;
-  };
   const Case cases[] = {
       {LayoutKind::coins, at(-100, 200), Side::north, {900, 2200, 0, std::nullopt, std::nullopt}},
       {LayoutKind::coins, at(-100, 200), Side::west, {1200, 1900, 90, std::nullopt, std::nullopt}},
@@ -82,10 +83,7 @@ TEST(ObstaclePose, OtherKindsTakeTheirRotationOrLieAcrossWestEastTiles) {
       {LayoutKind::lampPost, at(-190, -290, std::nullopt, -1), Side::east,
        {710, 1810, 90, std::nullopt, std::nullopt}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("kind ") + std::to_string(int(c.kind)) + " on " + sideName(c.nextStart));
-    EXPECT_EQ(poseOnTile(c.kind, c.placement, kCentre, c.nextStart), c.pose);
-  }
+  expectPoses(cases);
 }
 
 }  // namespace

@@ -72,21 +72,18 @@ class ObstacleWalk : public ObstacleTest {
 // the view is pulled along), so only lending and returning are at work.
 TEST_F(ObstacleWalk, EveryInstanceIsFreeOrPlacedExactlyOnceOverALongWalk) {
   context().random = std::make_unique<eng::SeededRandom>(7);
-  startDriving();
+  startAndStop();
   game().game_paused = true;
   auto* road = context().objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType);
-  int laid = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     game().gameDifficulty = 1 + (frame / 400) % 6;
     if (frame % 700 == 699) road->replaceRoadTiles(*game().roadway);
     game().gameView->setY(game().gameView->y() + kScrollPerFrame);
     tick();
     if (!poolsAddUp(frame)) return;
-    // The road prints a line for every tile it lays.
-    if (frame % 500 == 0) laid += count(console(), "Total: ");
+    if (frame % 500 == 0) console();
   }
-  laid += count(console(), "Total: ");
-  EXPECT_GT(laid, 1500);
+  EXPECT_GT(laid.size(), 1500u);
   // The walk did lend: tiles carried obstacles and pictures at once.
   EXPECT_GT(maxPlaced, 20u);
   EXPECT_GT(maxShown, 15u);

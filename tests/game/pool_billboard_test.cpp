@@ -42,7 +42,7 @@ class BillboardTest : public ObstacleTest {
 // A tap counts while the car moves (braking too) and no pause panel is open,
 // sets the billboard's flag, and goes on to the run's own touch handling.
 TEST_F(BillboardTest, TapsCountWhileTheCarMovesAndNoPausePanelIsOpenAndAreNotConsumed) {
-  startDriving();
+  startAndStop();
   standBillboards();
   const eng::TouchListenerHandle counter = touch().addAppListener([this](const eng::TouchEvent&) {
     ++passedOn;
@@ -83,7 +83,7 @@ TEST_F(BillboardTest, TapsCountWhileTheCarMovesAndNoPausePanelIsOpenAndAreNotCon
 
 // Only those two billboards listen, and a hidden one takes no touch.
 TEST_F(BillboardTest, HiddenBillboardsAndOtherPicturesTakeNoTaps) {
-  startDriving();
+  startAndStop();
   standBillboards();
   car().move_vel_y = -600;
   hotdog.image->setVisible(false);
