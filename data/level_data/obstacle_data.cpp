@@ -69,33 +69,33 @@ ObstacleLevel level1() {
 
 // Levels 2 to 6 share one vocabulary, so that what a player learns on one
 // level holds on the next:
-// - A fallen tree or streetlamp closes one lane (its foot on the roadside,
-//   x ±200 or ±150); from level 3 a tree may lie further in (x ±110) and
-//   leave only the far side of the other lane.
-// - Coins run in lines along the open lane, never across a hit area, so
-//   following them is always safe; the lines switch lanes where the hazards
-//   make the car switch.
-// - Drains sit in the gutters (x ±178) and dumpers on the verges: tapping
-//   pays by distance, so they stand well ahead of where the car can be.
-// - Puddles only make the car skid up to level 4; from level 5 the car is
-//   fast enough to crash in one, and they become hazards in their own right,
-//   always with a lane left open beside them.
-// - Every hazard lies within 330 units of the tile's centre, so that two
-//   tiles in a row leave room between the last hazard of one and the first of
-//   the next. The tile may be driven either way and mirrored (the heading
-//   decides), so no layout depends on its hazards coming in their written
-//   order.
+// - A fallen tree with its foot on the verge (x ±200) closes one lane and
+//   leaves the middle of the road; a streetlamp (x ±150) or a tree lying
+//   further in (x ±110) leaves only the far lane. From level 5 the car meets
+//   puddles faster than 800 units a second, where they crash it: they become
+//   hazards of their own, always beside an open lane.
+// - Coins run in lines along the open lane, never over a hit area, so
+//   following them is always safe; where the hazards make the car change
+//   lanes, the line changes with it.
+// - Drains sit in the gutters (x ±178) and dumpers on the verges; a tap pays
+//   by distance, so they stand ahead of the car.
 // - Billboards stand on the verges within reach of a finger (|x| about 300,
 //   half on the screen), in at least half of each level's layouts, so the
 //   hot-dog and Crooner billboards come round on every level.
-// - Each layout stays within what three tiles on the road may use together
-//   (7 coins, 2 trees, 2 streetlamps, 3 drains, 2 dumpers, 4 puddles; 2 of each
-//   decoration kind), so no pool ever runs dry past level 1.
-// Difficulty rises by the number of hazards per tile (1 at level 2, 2 at
-// level 3, 2 to 3 at level 4, 3 at level 5, 3 to 4 at level 6) and by how far
-// the car must move between two of them; the speed rises with the level too,
-// so the same move leaves less time. obstacle_data_test checks that every
-// pair of layouts in a row can be driven at the level's top speed.
+// - A layout never asks more than a third of a pool (7 coins, 2 trees, 2
+//   streetlamps, 3 drains, 2 dumpers, 4 puddles, 2 of each picture), so past
+//   level 1 no tile of three finds a pool dry.
+// - A tile may be driven either way and mirrored (the heading decides), and
+//   any layout may follow any other: every pair must leave the car a line
+//   through, from anywhere on the road, at the fastest its level is driven
+//   (the next level's speed-up finds two of its tiles still ahead; level 6
+//   reaches 1500) and with the slower tilt's slide. obstacle_data_test drives
+//   every pair that way.
+// Difficulty rises with the hazards per tile (on average 1, 1.75, 2.25, 2.75
+// and 4 from level 2 to 6) and with the speed, which leaves less road for the
+// same move. Up to level 5 a tile may make the car change lanes once; at
+// level 6 each tile keeps it to one side or one line, and the change comes
+// between tiles, where the road is clear the longest.
 
 // One hazard a tile: a first look at each kind.
 ObstacleLevel level2() {
@@ -140,8 +140,8 @@ ObstacleLevel level2() {
   return level;
 }
 
-// Two hazards a tile: either one line threads both, or a switch of lanes
-// with room to spare.
+// Two hazards a tile, or one lying deep: one line threads both, or the car
+// changes lanes with room to spare.
 ObstacleLevel level3() {
   ObstacleLevel level;
   level.straight = {
@@ -182,8 +182,8 @@ ObstacleLevel level3() {
   return level;
 }
 
-// Two or three hazards: lanes alternate, and the deep-lying tree makes the
-// car hug one edge.
+// Two or three hazards; the lanes alternate, and a tree lying deep sends the
+// car to the far edge.
 ObstacleLevel level4() {
   ObstacleLevel level;
   level.straight = {
@@ -223,8 +223,8 @@ ObstacleLevel level4() {
   return level;
 }
 
-// Three hazards, and puddles that now crash a car that hits them at speed;
-// one switch of lanes at most inside a tile.
+// Three hazards, and puddles that now crash the car; one change of lanes at
+// most inside a tile.
 ObstacleLevel level5() {
   ObstacleLevel level;
   level.straight = {
