@@ -9,9 +9,6 @@
 namespace rw::obstacles_hazards {
 namespace {
 
-// Counts for bounds, hardly seen.
-constexpr double kHitAlpha = 0.01;
-
 constexpr const char* kFishTailCrash = "Car_FishTail_Crash";
 constexpr const char* kFishtail = "Car_Fishtail";
 constexpr const char* kStatic = "Car_Static";
@@ -20,22 +17,12 @@ constexpr const char* kMoving = "moving";
 BhvrDef fallen(const HitRect& hit, CrashReason reason) {
   BhvrDef def;
   def.init = [&hit](ObjectDef& obj) {
-    eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
-    if (area) return;
-    area = eng::Rect::create(hit.x - hit.width / 2, hit.y - hit.height / 2, hit.width, hit.height);
-    area->setAlpha(kHitAlpha);
-    obj.insert(area);
+    giveHitShape(obj, eng::Rect::create(hit.x - hit.width / 2, hit.y - hit.height / 2, hit.width, hit.height));
   };
   def.update = [reason](ObjectDef& obj, double) {
-    const eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
-    const eng::Ref<ObjectDef> car = obj.player.lock();
-    if (obj.isVisible() && area && car && hasCollided(*area, *car)) obj.game->gameOver(reason);
+    if (hitShapeTouchesCar(obj)) obj.game->gameOver(reason);
   };
-  def.cleanUp = [](ObjectDef& obj) {
-    eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
-    if (area) area->removeSelf();
-    area.reset();
-  };
+  def.cleanUp = removeHitShape;
   return def;
 }
 

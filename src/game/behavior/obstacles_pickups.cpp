@@ -8,7 +8,6 @@
 #include "data/constants/constants.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/obstacles_coins.hpp"
-#include "src/game/behavior/obstacles_collision.hpp"
 #include "src/game/behavior/obstacles_hit_shapes.hpp"
 #include "src/game/game.hpp"
 
@@ -18,8 +17,6 @@ namespace {
 constexpr const char* kCoinGold = "coin_Gold";
 constexpr const char* kCoinCollect = "coin_Collect";
 constexpr double kCoinFadeMs = 200;
-// Counts for bounds, hardly seen.
-constexpr double kHitAlpha = 0.01;
 
 constexpr const char* kBonusFont = "HelveticaNeueLTCom-BlkCn";
 constexpr double kBonusSize = 32;
@@ -62,12 +59,6 @@ void stopFade(ObjectDef& coin) {
   ObstaclesState& s = coin.state.obstacles;
   appOf(coin).tweens().cancel(s.fade);
   s.fade = {};
-}
-
-void removeHitShape(ObjectDef& obj) {
-  eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
-  if (area) area->removeSelf();
-  area.reset();
 }
 
 bool tap(ObjectDef& obj, const TapRule& rule, const eng::TouchEvent& event);
@@ -155,15 +146,12 @@ BhvrDef coinPickup(const CoinValues& values) {
     ObstaclesState& s = coin.state.obstacles;
     coin.anim_set = kCoinGold;
     s.collected = false;
-    if (s.collisionArea) return;
-    s.collisionArea = eng::Circle::create(0, 0, kCoinHitRadius);
-    s.collisionArea->setAlpha(kHitAlpha);
-    coin.insert(s.collisionArea);
+    giveHitShape(coin, eng::Circle::create(0, 0, kCoinHitRadius));
   };
   def.update = [&values](ObjectDef& coin, double) {
     ObstaclesState& s = coin.state.obstacles;
+    if (s.collected || !hitShapeTouchesCar(coin)) return;
     const eng::Ref<ObjectDef> car = coin.player.lock();
-    if (s.collected || !coin.isVisible() || !car || !s.collisionArea || !hasCollided(*s.collisionArea, *car)) return;
     s.collected = true;
     coin.anim_set = kCoinCollect;
     Game& game = *coin.game;
