@@ -13,6 +13,7 @@ TEST_F(RoadTest, DrivingTheBuiltRoadAllocatesNothing) {
   int draws = 0;
   choose([&draws](int, int) { return ++draws % 3 == 0 ? 6 : 1; });
   startDriving();
+  lendAllObstacles();
   laid.reserve(64);
   cornersReached.reserve(64);
   ASSERT_TRUE(driveUntil([this] { return laid.size() == 1; }));

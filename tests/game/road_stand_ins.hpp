@@ -11,7 +11,7 @@
 #include "engine/shapes.hpp"
 #include "engine/touch.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
-#include "src/game/behavior/obstacles_turn.hpp"
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior.hpp"
 #include "src/game/game_hooks.hpp"
 #include "src/game/object_def.hpp"

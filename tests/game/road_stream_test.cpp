@@ -9,6 +9,16 @@ namespace {
 
 using enum TileType;
 
+// The draws among a side list of that length; straights also draw their
+// obstacle layout, from a shorter list.
+std::vector<std::pair<int, int>> drawsFrom(const eng::ScriptedRandom& random, int length) {
+  std::vector<std::pair<int, int>> draws;
+  for (const auto& call : random.calls()) {
+    if (call == std::pair<int, int>{1, length}) draws.push_back(call);
+  }
+  return draws;
+}
+
 int count(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -76,12 +86,12 @@ TEST_F(RoadTest, TheTurnBudgetHoldsOverAWindowOfSixteenTiles) {
   std::vector<TileType> window = {type3Tiles_west, type7Tiles_west, type4Tiles_north};
   window.resize(13, type2Tiles_north);
   EXPECT_EQ(laid, window);
-  EXPECT_EQ(random.calls(), (std::vector<std::pair<int, int>>(3, {1, 7})));
+  EXPECT_EQ(drawsFrom(random, 7), (std::vector<std::pair<int, int>>(3, {1, 7})));
   EXPECT_EQ(count(console(), "16 road tiles - reset counter"), 0);
 
   ASSERT_TRUE(driveUntil([this] { return laid.size() == 14; }));
   EXPECT_EQ(laid.back(), type5Tiles_west);
-  EXPECT_EQ(random.calls().size(), 4u);
+  EXPECT_EQ(drawsFrom(random, 7).size(), 4u);
   EXPECT_EQ(stream().numTilesUsed, 1);
   EXPECT_EQ(stream().numTurnsUsed, 1);
   const std::string out = console();
@@ -96,7 +106,7 @@ TEST_F(RoadTest, ALevelChangeRestartsTheWindowAndIsLoggedOnce) {
   startDriving();
   ASSERT_TRUE(driveUntil([this] { return stream().numTilesUsed == 16; }));
   console();
-  const std::size_t draws = random.calls().size();
+  const std::size_t draws = drawsFrom(random, 7).size();
   game().gameDifficulty = 2;
   ASSERT_TRUE(driveUntil([this] { return stream().numTilesUsed == 1; }));
   const std::string out = console();
@@ -104,8 +114,8 @@ TEST_F(RoadTest, ALevelChangeRestartsTheWindowAndIsLoggedOnce) {
   EXPECT_NE(out.find(plus + "\nNew difficulty: 2\nResetting turn counter...\n" + plus + "\n"), std::string::npos);
   EXPECT_EQ(count(out, "SIM ANALYTICS: \tDifficulty Reached: 2\n"), 1);
   EXPECT_EQ(count(out, "16 road tiles"), 0);
-  ASSERT_EQ(random.calls().size(), draws + 1);
-  EXPECT_EQ(random.calls().back(), (std::pair<int, int>{1, 10}));
+  EXPECT_EQ(drawsFrom(random, 7).size(), draws);
+  EXPECT_EQ(drawsFrom(random, 10).size(), 1u);
   EXPECT_EQ(stream().objects.back()->difficulty, 2);
 
   ASSERT_TRUE(driveUntil([this] { return stream().numTilesUsed == 2; }));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,7 +40,7 @@ class RoadTest : public ::testing::Test {
   static std::optional<Turn> rightTurn(TileType type) { return turnLayout(type)->turn; }
 
   // The window is 640 wide, so the letterbox margin is (windowHeight - 960) / 2.
-  void launch(int windowHeight = 960) {
+  void launch(int windowHeight = 960, std::span<const BhvrLibraryEntry> libraries = kRoadLibraries) {
     close();
     eng::AppConfig config;
     config.headless = true;
@@ -52,7 +53,7 @@ class RoadTest : public ::testing::Test {
     input_ = std::make_unique<eng::Input>(*app_);
     audio_ = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
     context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, eng::DeviceInfo{"Linux", "device", "x86_64"},
-                                            kRoadLibraries);
+                                            libraries);
     context_->soundMgr.init("sound/music/", "sound/sfx/");
     PlayerData record;
     record.tutorialComplete = 1;
@@ -129,6 +130,15 @@ class RoadTest : public ::testing::Test {
   FdRoadwayState& stream() { return roadway().state.fd_roadway; }
   FdRoadwayLibrary& road() { return *context_->objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType); }
   RoadTileManager& pool() { return road().tileManager(); }
+  // The road alone: every obstacle lent out beforehand, so straights set out
+  // only their pictures, and no obstacle hints, pays or crashes the car.
+  void lendAllObstacles() {
+    auto& obstacles = context_->objBhvrMap.library<ObstaclesLibrary>(ObstaclesLibrary::kType)->obstacleManager();
+    for (std::size_t k = 0; k < kObstacleKindCount; ++k) {
+      while (obstacles.requestObstacle(static_cast<ObstacleKind>(k))) {
+      }
+    }
+  }
   eng::Display& display() { return app_->display(); }
 
   static TileType typeOf(const ObjectDef& tile) { return *tileTypeNamed(*tile.tileType); }

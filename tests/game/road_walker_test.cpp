@@ -39,6 +39,7 @@ class RoadWalker : public RoadTest {
     launch(960 + 2 * margin);
     context().random = std::make_unique<eng::SeededRandom>(seed);
     startDriving();
+    lendAllObstacles();
     const RoadTileData catalogue = roadTileData();
     previous_ = stream().objects.back().get();
     previousAt_ = stream().tileLocations.back();

@@ -4,13 +4,10 @@
 // includes this, with one that counts every allocation, so that a frame can
 // be checked for allocating nothing.
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace test_support {
-inline std::atomic<long> allocations{0};
-}  // namespace test_support
+#include "support/allocation_count.hpp"
 
 // GCC takes the free() below for a mismatch once the pair is inlined.
 #pragma GCC diagnostic push

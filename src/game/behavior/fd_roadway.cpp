@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "src/app/app_context.hpp"
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior.hpp"
 #include "src/game/game.hpp"
 
@@ -59,6 +60,9 @@ const RoadTileLevel& FdRoadwayLibrary::levelTable(int difficulty) const {
 void FdRoadwayLibrary::init(ObjectDef& roadway) {
   Game& game = *roadway.game;
   tileManager_.init(game);
+  if (auto* obstacles = dynamic_cast<ObstaclesLibrary*>(roadway.objBhvrMap->load(ObstaclesLibrary::kType))) {
+    obstacles->initPools(game);
+  }
   roadway.objBhvrMap->load(RoadBehaviorLibrary::kType);
 
   FdRoadwayState& s = roadway.state.fd_roadway;

@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "src/app/app_context.hpp"
+#include "src/game/behavior/obstacles_collision.hpp"
 #include "src/game/game.hpp"
 
-namespace rw {
+namespace rw::obstacles_turn {
 namespace {
 
 // The car may stray this far outside a sensor's width and still use it.
@@ -30,6 +31,8 @@ void setStatus(ObjectDef& area, TurnAreaStatus status) {
 bool withinWidth(const eng::Bounds& sensor, const eng::Bounds& car) {
   return car.xMin > sensor.xMin - kTolerance && car.xMax < sensor.xMax + kTolerance;
 }
+
+}  // namespace
 
 void activate(ObjectDef& sensor) {
   sensor.state.obstacles.active = true;
@@ -130,30 +133,4 @@ BhvrDef turnBarrier() {
   return def;
 }
 
-}  // namespace
-
-bool hasCollided(const eng::DisplayObject& obj, const ObjectDef& car) {
-  const eng::Bounds o = obj.contentBounds();
-  const eng::Bounds p = car.contentBounds();
-  if (o.xMin > p.xMax || o.xMax < p.xMin || o.yMin > p.yMax || o.yMax < p.yMin) return false;
-  return !car.gameover;
-}
-
-ObstaclesLibrary::ObstaclesLibrary() {
-  defineWithReset("turnArea", turnArea(), resetTurnArea);
-  defineWithReset("turnPivot", turnPivot(), activate);
-  defineWithReset("turnBarrier", turnBarrier(), activate);
-}
-
-void ObstaclesLibrary::defineWithReset(const std::string& key, BhvrDef def, BhvrDef::Hook reset) {
-  define(key, std::move(def));
-  resets_.insert_or_assign(key, std::move(reset));
-}
-
-void ObstaclesLibrary::reset(ObjectDef& obj) const {
-  if (obj.bhvrs.empty()) return;
-  const auto it = resets_.find(obj.bhvrs.front().key);
-  if (it != resets_.end() && it->second) it->second(obj);
-}
-
-}  // namespace rw
+}  // namespace rw::obstacles_turn

@@ -4,7 +4,7 @@
 #include "src/game/behavior/basic.hpp"
 #include "src/game/behavior/controls.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
-#include "src/game/behavior/obstacles_turn.hpp"
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/player.hpp"
 #include "src/game/behavior/road_behavior.hpp"
 

@@ -1,5 +1,6 @@
 #include "src/game/behavior/road_behavior.hpp"
 
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior_tiles.hpp"
 #include "src/game/object_def.hpp"
 
@@ -8,8 +9,7 @@ namespace rw {
 RoadBehaviorLibrary::RoadBehaviorLibrary() {
   using namespace road_tiles;
   defineTile("startingRoadTile", startingRoadTile(), {showTile, nullptr, nullptr});
-  // Its obstacle hooks come with the obstacle layouts.
-  defineTile("straightRoadTile", straightRoadTile(), {showTile, nullptr, nullptr});
+  defineTile("straightRoadTile", straightRoadTile(), {showTile, rw::addObstacles, rw::removeObstacles});
   for (const char* key : {"type3RoadTile", "type4RoadTile", "type5RoadTile", "type6RoadTile"}) {
     defineTile(key, turnRoadTile(), {resetTurnTile, nullptr, nullptr});
   }

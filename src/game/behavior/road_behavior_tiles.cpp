@@ -3,6 +3,7 @@
 #include "src/game/behavior/road_behavior_tiles.hpp"
 
 #include "src/app/app_context.hpp"
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/game.hpp"
 
 namespace rw::road_tiles {
@@ -73,6 +74,7 @@ BhvrDef straightRoadTile() {
   def.update = [](ObjectDef& tile, double) { slidePermission(tile); };
   def.hide = hideTile;
   def.show = showTile;
+  def.cleanUp = removeDecorations;
   return def;
 }
 

@@ -1,7 +1,7 @@
 // The corner tiles: their sensors and a dead end's decoy straight.
 
 #include "src/game/behavior/fd_roadway.hpp"
-#include "src/game/behavior/obstacles_turn.hpp"
+#include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior_layout.hpp"
 #include "src/game/behavior/road_behavior_tiles.hpp"
 

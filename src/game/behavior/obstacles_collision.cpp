@@ -1,0 +1,14 @@
+#include "src/game/behavior/obstacles_collision.hpp"
+
+#include "src/game/object_def.hpp"
+
+namespace rw {
+
+bool hasCollided(const eng::DisplayObject& obj, const ObjectDef& car) {
+  const eng::Bounds o = obj.contentBounds();
+  const eng::Bounds p = car.contentBounds();
+  if (o.xMin > p.xMax || o.xMax < p.xMin || o.yMin > p.yMax || o.yMax < p.yMin) return false;
+  return !car.gameover;
+}
+
+}  // namespace rw

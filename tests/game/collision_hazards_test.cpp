@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/obstacle_support.hpp"
+#include "src/game/behavior/obstacles_hit_shapes.hpp"
+
+namespace rw::test {
+namespace {
+
+using HazardTest = ObstacleTest;
+
+// A fallen tree whose crown only touches the car's side ends the run, once:
+// from then on nothing overlaps the car any more.
+TEST_F(HazardTest, ATreeTouchingEdgeToEdgeEndsTheRunOnce) {
+  startAndStop();
+  const eng::Bounds car = this->car().contentBounds();
+  // The crown's left edge on the car's right edge, level with the car.
+  const double left = kTreeHit.x - kTreeHit.width / 2;
+  const eng::Ref<ObjectDef> tree = lend(ObstacleKind::trees, {car.xMax - left, car.centerY()});
+  const eng::Bounds crown = tree->state.obstacles.collisionArea->contentBounds();
+  ASSERT_EQ(crown.xMin, car.xMax);
+  console();
+  tick();
+  EXPECT_TRUE(this->car().gameover);
+  EXPECT_EQ(this->car().theReason, CrashReason::tree);
+  ticks(10);
+  EXPECT_EQ(count(console(), "Crashed: Tree"), 1);
+}
+
+// Nudged one unit away, it misses; hidden, it cannot be hit.
+TEST_F(HazardTest, AClearOrHiddenTreeLetsTheCarPass) {
+  startAndStop();
+  const eng::Bounds car = this->car().contentBounds();
+  const double left = kTreeHit.x - kTreeHit.width / 2;
+  lend(ObstacleKind::trees, {car.xMax - left + 1, car.centerY()});
+  const eng::Ref<ObjectDef> hidden = lend(ObstacleKind::trees, carCentre());
+  hidden->hide();
+  ticks(5);
+  EXPECT_FALSE(this->car().gameover);
+}
+
+// Two hazards under the car in one frame: the first to update (streetlamps
+// before trees) ends the run; the second finds no overlap.
+TEST_F(HazardTest, OfTwoHazardsInOneFrameTheFirstToUpdateEndsTheRun) {
+  startAndStop();
+  lend(ObstacleKind::trees, carCentre());
+  lend(ObstacleKind::streetlamps, carCentre());
+  console();
+  tick();
+  EXPECT_EQ(car().theReason, CrashReason::streetlamp);
+  ticks(3);
+  const std::string out = console();
+  EXPECT_EQ(count(out, "Crashed: Street Lamp"), 1);
+  EXPECT_EQ(count(out, "Crashed: Tree"), 0);
+}
+
+class PuddleTest : public ObstacleTest {
+ protected:
+  // The car drives at that speed through a puddle lying ahead of it until it
+  // is well past.
+  eng::Ref<ObjectDef> driveThrough(double speed, bool hidden = false) {
+    const eng::Vec2 c = carCentre();
+    eng::Ref<ObjectDef> puddle = lend(ObstacleKind::puddles, {c.x, c.y - 400});
+    if (hidden) puddle->hide();
+    car().move_vel_y = speed;
+    console();
+    const double end = now() + 1000;
+    while (now() < end) {
+      tick();
+      if (!car().gameover) car().move_vel_y = speed;
+    }
+    return puddle;
+  }
+};
+
+// Too fast, the car spins out and the run ends as it leaves the puddle;
+// slower, it only skids and drives on.
+TEST_F(PuddleTest, APuddleCrashesACarFasterThan800AndSkidsASlowerOne) {
+  startAndStop();
+  const eng::Ref<ObjectDef> fast = driveThrough(-878.46);
+  const std::string out = console();
+  const std::size_t entered = out.find("Puddle Entered\nToo fast on puddle\n");
+  const std::size_t exited = out.find("Puddle Exited\n");
+  const std::size_t crashed = out.find("Crashed: Puddle");
+  ASSERT_NE(entered, std::string::npos) << out;
+  EXPECT_LT(entered, exited);
+  EXPECT_LT(exited, crashed);
+  EXPECT_NE(crashed, std::string::npos);
+  EXPECT_TRUE(car().puddled);
+  EXPECT_EQ(car().theReason, CrashReason::puddle);
+  EXPECT_EQ(fast->state.obstacles.puddleStatus, PuddleStatus::disabled);
+}
+
+TEST_F(PuddleTest, AtBelow800TheCarOnlySkids) {
+  startAndStop();
+  driveThrough(-798.6);
+  const std::string out = console();
+  EXPECT_NE(out.find("Puddle Entered\nSpeed is OK for puddle drivin'\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Puddle Exited\n"), std::string::npos);
+  EXPECT_FALSE(car().gameover);
+  EXPECT_FALSE(car().puddled);
+  EXPECT_EQ(car().proAnimate, "moving");
+  EXPECT_TRUE(game().tires_1->isVisible());
+}
+
+// A hidden puddle is not on the road: the car passes it, however fast.
+TEST_F(PuddleTest, AHiddenPuddleLetsTheCarBe) {
+  startAndStop();
+  const eng::Ref<ObjectDef> puddle = driveThrough(-1500, true);
+  EXPECT_EQ(count(console(), "Puddle"), 0);
+  EXPECT_FALSE(car().gameover);
+  EXPECT_FALSE(car().puddled);
+  EXPECT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::waiting);
+}
+
+}  // namespace
+}  // namespace rw::test
