@@ -29,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app.hpp"
@@ -172,7 +173,9 @@ class Game {
   bool sfxCoin = false;
   bool sfxDrain = false;
   bool sfxCamera = false;
-  std::optional<std::string> message;
+  // Hints are constant texts: holding a view keeps the road's frames free of
+  // allocations.
+  std::optional<std::string_view> message;
 
   // Objective feeds.
   int planetcaptain = 0;

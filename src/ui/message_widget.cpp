@@ -73,7 +73,7 @@ void MessageWidget::build() {
   addReleaseObserver([&frames, key = frameHandler_] { frames.remove(key); });
 }
 
-void MessageWidget::showMessage(const std::string& text) {
+void MessageWidget::showMessage(std::string_view text) {
   if (isReleased() || messageDisplayed_) return;
   const double now = app_.clock().now();
   if (!reached(now, startTime_, messageDelay)) return;
@@ -84,8 +84,8 @@ void MessageWidget::showMessage(const std::string& text) {
     if (messagesDisplayed_.size() >= numMessagesBeforeReset) messagesDisplayed_.clear();
     return;
   }
-  messagesDisplayed_.push_back(text);
-  messageText_->setText(text);
+  messagesDisplayed_.emplace_back(text);
+  messageText_->setText(std::string(text));
   messageDisplayed_ = true;
   messageGroup_->setScale(kHiddenScale, kHiddenScale);
   messageGroup_->setAlpha(0);

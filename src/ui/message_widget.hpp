@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class MessageWidget : public eng::Group {
   // Shows the text unless a hint is up, the last restart of the clock is less
   // than messageDelay ago, or the text was shown since the list was last
   // emptied. Dropped requests are not queued.
-  void showMessage(const std::string& text);
+  void showMessage(std::string_view text);
   // Restarts the clock the spacing counts from.
   void resetTimer();
   // Starts the balloon's hide and restarts the clock.
