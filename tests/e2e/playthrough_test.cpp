@@ -150,7 +150,7 @@ TEST_F(Playthrough, ASedanBoughtAndEquippedInTheShopDrivesTheNextRun) {
   EXPECT_TRUE(saved.vehicles.at("sedan"));
   const auto run = shown("run.json");
   EXPECT_EQ(countShown(run, "image", "art/player/Sedan_Sprite_Sheet_Small.png"), 1U);
-  EXPECT_EQ(countShown(run, "image", "art/player/Minivan_Sprite_Sheet_Small.png"), 0U);
+  EXPECT_EQ(countShown(run, "image", "art/player/Van_Sprite_Sheet_Small.png"), 0U);
 }
 
 TEST_F(Playthrough, ABrokenRecordIsSetAsideAndTheGameStartsFromTheDefault) {
