@@ -28,7 +28,6 @@ TEST_F(LongRun, TakingEveryCornerTheWayItGoesDrivesFiveThousandFeetWithoutACrash
     driver.step(game(), input());
     app().tick();
   }
-  // Taken first: the console is captured, and failures print there too.
   const std::string out = console();
   ASSERT_FALSE(game().player->gameover) << "crashed at " << game().player->totalFeetTraveled << " ft after "
                                         << driver.swipes() << " corners\n" << out;
