@@ -48,6 +48,13 @@ TEST_F(Playthrough, AFirstLaunchReadsTheTutorialThenDrivesIntoTheFirstCornersBar
   EXPECT_EQ(saved.totalDist, saved.longestRun);
   // The score panel shows the distance the record kept.
   EXPECT_EQ(countShown(end, "text", std::to_string(saved.longestRun)), 2U);
+
+  // And the picture of the window is the panel's: green DRIVE AGAIN left of its words.
+  const e2e::Png picture(dir / "final.png");
+  ASSERT_TRUE(picture.loaded());
+  const e2e::Rgba button = picture.at(90, 745);
+  EXPECT_GT(button.g, button.r + 40);
+  EXPECT_GT(button.g, button.b + 40);
 }
 
 // Each run starts past the tutorial, and only the brakes differ.
