@@ -197,6 +197,9 @@ bool measureRun() {
   const double gameMs = msSince(start);
   const long allocated = test_support::allocations.load() - allocationsBefore;
   const bool crashed = session.game().player->gameover;
+  // Before the raw loop loads its own copies of the art.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
 
   int drawn = 0;
   const double rawMs = rawLoopMs(session.app->stage(), drawn);
@@ -204,12 +207,11 @@ bool measureRun() {
                session.game().player->totalFeetTraveled, crashed ? ", crashed" : "", gameMs / kFrames);
   std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
   std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
+  std::fprintf(stderr, "peak memory of the launch and run: %.1f MB (aim: under 60 MB)\n",
+               double(usage.ru_maxrss) / 1024);
   std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame)\n", kFrames, allocated,
                double(allocated) / kFrames);
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::fprintf(stderr, "peak memory while running: %.1f MB (aim: under 60 MB)\n", double(usage.ru_maxrss) / 1024);
   return true;
 }
 
