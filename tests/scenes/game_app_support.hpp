@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,7 +47,7 @@ class GameApp : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (capturing_) endCapture();
+    if (capturing_) testing::internal::GetCapturedStdout();
     context_.reset();
     audio_.reset();
     input_.reset();
@@ -58,7 +57,8 @@ class GameApp : public ::testing::Test {
   // Everything printed since launch (or the last call).
   std::string console() {
     if (!capturing_) return {};
-    std::string out = endCapture();
+    capturing_ = false;
+    std::string out = testing::internal::GetCapturedStdout();
     testing::internal::CaptureStdout();
     capturing_ = true;
     return out;
@@ -127,15 +127,6 @@ class GameApp : public ::testing::Test {
   eng::WindowSize window;
 
  private:
-  // Failures print to stdout too: once the test has failed, what the capture
-  // took is shown as well.
-  std::string endCapture() {
-    capturing_ = false;
-    std::string out = testing::internal::GetCapturedStdout();
-    if (HasFailure()) std::fputs(out.c_str(), stderr);
-    return out;
-  }
-
   std::unique_ptr<eng::App> app_;
   std::unique_ptr<eng::Input> input_;
   std::unique_ptr<eng::FakeAudio> audio_;
