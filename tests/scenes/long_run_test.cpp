@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/lend_obstacles.hpp"
 #include "scenes/corner_driver.hpp"
 #include "ui/panel_app_support.hpp"
 
@@ -14,7 +15,11 @@ using LongRun = PanelApp;
 
 TEST_F(LongRun, TakingEveryCornerTheWayItGoesDrivesFiveThousandFeetWithoutACrash) {
   launchWith(playedRecord());
-  driveRun();
+  // The run is about corners: obstacles are lent out before the road is laid,
+  // so a crash here can only be a corner taken wrong.
+  playToRun();
+  lendAllObstacles(context());
+  runFor(3600);
   CornerDriver driver;
   const double limitMs = app().clock().now() + 20 * 60 * 1000.0;
   // Inside a turn area, past it with a swipe waiting for the pivot, or turning.
