@@ -68,10 +68,13 @@ TEST_F(Playthrough, TheBrakesDecideBetweenTheBarrierAndTheFloodWave) {
   // car still reaches the corner.
   const Case cases[] = {{0, "art/ui/Fail_deadend.png", 1}, {6, "art/ui/Fail_deadend.png", 1},
                         {7, "art/ui/Fail_wave.png", 0}};
+  // Found by trying seeds: a road whose first corner lies far enough on, with
+  // no obstacle met before it, for the full gauge to bring the wave first.
+  constexpr int kSeed = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.brakes);
     write("player_data.txt", R"({"tutorialComplete": 1})");
-    const std::string out = drive("at 300 tapimg " + kPlay + "\n" + brakes(c.brakes) + "at 59000 dump end.json\n", 59.5);
+    const std::string out = drive("at 300 tapimg " + kPlay + "\n" + brakes(c.brakes) + "at 59000 dump end.json\n", 59.5, kSeed);
     EXPECT_EQ(occurrences(out, kBarrierLine), c.barrierLines) << out;
     EXPECT_EQ(occurrences(out, "SIM ANALYTICS: \tCrashed"), c.barrierLines);
     EXPECT_EQ(countShown(shown("end.json"), "image", c.picture), 1U);
@@ -98,13 +101,16 @@ TEST_F(Playthrough, ABusPassTappedWhileTheCarCrawlsCarriesItFiftyFeetOnAndIsSpen
 
 TEST_F(Playthrough, ATowTruckTakenFromTheOfferPutsTheRunBackOnTheRoadUntilTheNextCrash) {
   write("player_data.txt", R"({"tutorialComplete": 1, "towTruckCount": 1})");
+  // Found by trying seeds: a road on which the car meets no obstacle before the
+  // corner, so the offer is up when tapped and both crashes are that corner's.
+  constexpr int kSeed = 1;
   const std::string out = drive("at 300 tapimg " + kPlay +
                                     "\n"
                                     "at 20500 dump offer.json\n"
                                     "at 21000 tapimg art/ui/Tow_Panel.png\n"
                                     "at 21100 dump taken.json\n"
                                     "at 59000 dump end.json\n",
-                                59.5);
+                                59.5, kSeed);
   EXPECT_EQ(countShown(shown("offer.json"), "image", "art/ui/Tow_Panel.png"), 1U);
   const int crashedAt = shownFeet("offer.json");
   EXPECT_EQ(countShown(shown("taken.json"), "image", "art/ui/Tow_Panel.png"), 0U);
