@@ -69,7 +69,7 @@ TEST_F(Playthrough, TheBrakesDecideBetweenTheBarrierAndTheFloodWave) {
   const Case cases[] = {{0, "art/ui/Fail_deadend.png", 1}, {6, "art/ui/Fail_deadend.png", 1},
                         {7, "art/ui/Fail_wave.png", 0}};
   // Found by trying seeds: a road whose first corner lies far enough on, with
-  // no obstacle met before it, for the full gauge to bring the wave first.
+  // nothing on the way that ends the run, for the full gauge to bring the wave first.
   constexpr int kSeed = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.brakes);
