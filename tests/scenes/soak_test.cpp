@@ -19,14 +19,15 @@
 namespace rw::test {
 namespace {
 
-// Simulated minutes of play. CI runs ten (one under the sanitizers, whose
+// Simulated minutes of play. CI runs twenty, long enough for the heap's
+// highest peak to come round more than once (one under the sanitizers, whose
 // allocator also hides the heap's size); RAINWAY_SOAK_MINUTES=60 gives the
 // full hour, about a minute and a half in a release build.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kDefaultMinutes = 1;
 constexpr bool kHeapIsOurs = false;
 #else
-constexpr double kDefaultMinutes = 10;
+constexpr double kDefaultMinutes = 20;
 constexpr bool kHeapIsOurs = true;
 #endif
 
@@ -125,9 +126,15 @@ TEST_F(Soak, RandomPlayKeepsThePoolsWholeAndTheStageAndHeapFromGrowing) {
   launchWith(playedRecord());
   const double minutes = soakMinutes();
   const double end = app().clock().now() + minutes * 60000;
-  // The largest stage and heap seen in each half of the soak.
-  int stageMax[2] = {0, 0};
-  std::size_t heapMax[2] = {0, 0};
+  // The largest stage and heap seen in each of several windows of the soak.
+  // A run's heap peak depends on what random play has built at that moment:
+  // over forty minutes the windows' peaks rise and fall between 40 and 48 MB
+  // with no trend, the highest coming round again and again. A leak shows as
+  // the last window topping every earlier one, so that is what is compared;
+  // two halves alone took a first high peak late in the soak for growth.
+  constexpr int kWindows = 4;
+  int stageMax[kWindows] = {};
+  std::size_t heapMax[kWindows] = {};
   int runs = 0;
   bool wasRunning = false;
   double nextAct = 0;
@@ -144,9 +151,10 @@ TEST_F(Soak, RandomPlayKeepsThePoolsWholeAndTheStageAndHeapFromGrowing) {
     }
     if (app().frameCount() % 600 == 0) {
       expectPoolsWhole();
-      const int half = app().clock().now() < end - minutes * 30000 ? 0 : 1;
-      stageMax[half] = std::max(stageMax[half], countObjects(app().stage()));
-      heapMax[half] = std::max(heapMax[half], mallinfo2().uordblks);
+      const double left = (end - app().clock().now()) / (minutes * 60000);
+      const int slot = std::clamp(kWindows - 1 - static_cast<int>(left * kWindows), 0, kWindows - 1);
+      stageMax[slot] = std::max(stageMax[slot], countObjects(app().stage()));
+      heapMax[slot] = std::max(heapMax[slot], mallinfo2().uordblks);
     }
     const bool running = game().runObjectsExist();
     runs += running && !wasRunning;
@@ -155,9 +163,11 @@ TEST_F(Soak, RandomPlayKeepsThePoolsWholeAndTheStageAndHeapFromGrowing) {
   const std::string out = console();
   ASSERT_FALSE(HasFailure()) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
   EXPECT_GE(runs, 2);
-  EXPECT_LE(stageMax[1], stageMax[0] + 20) << stageMax[0] << " -> " << stageMax[1];
+  const int stageBefore = *std::max_element(stageMax, stageMax + kWindows - 1);
+  const std::size_t heapBefore = *std::max_element(heapMax, heapMax + kWindows - 1);
+  EXPECT_LE(stageMax[kWindows - 1], stageBefore + 20) << stageBefore << " -> " << stageMax[kWindows - 1];
   if (kHeapIsOurs) {
-    EXPECT_LE(heapMax[1], heapMax[0] + 4 * 1024 * 1024) << heapMax[0] << " -> " << heapMax[1];
+    EXPECT_LE(heapMax[kWindows - 1], heapBefore + 4 * 1024 * 1024) << heapBefore << " -> " << heapMax[kWindows - 1];
   }
 }
 
