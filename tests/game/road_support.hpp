@@ -20,6 +20,7 @@
 #include "engine/audio_fake.hpp"
 #include "engine/input.hpp"
 #include "engine/random.hpp"
+#include "game/lend_obstacles.hpp"
 #include "game/road_stand_ins.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/road_behavior_layout.hpp"
@@ -130,15 +131,7 @@ class RoadTest : public ::testing::Test {
   FdRoadwayState& stream() { return roadway().state.fd_roadway; }
   FdRoadwayLibrary& road() { return *context_->objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType); }
   RoadTileManager& pool() { return road().tileManager(); }
-  // The road alone: every obstacle lent out beforehand, so straights set out
-  // only their pictures, and no obstacle hints, pays or crashes the car.
-  void lendAllObstacles() {
-    auto& obstacles = context_->objBhvrMap.library<ObstaclesLibrary>(ObstaclesLibrary::kType)->obstacleManager();
-    for (std::size_t k = 0; k < kObstacleKindCount; ++k) {
-      while (obstacles.requestObstacle(static_cast<ObstacleKind>(k))) {
-      }
-    }
-  }
+  void lendAllObstacles() { test::lendAllObstacles(*context_); }
   eng::Display& display() { return app_->display(); }
 
   static TileType typeOf(const ObjectDef& tile) { return *tileTypeNamed(*tile.tileType); }

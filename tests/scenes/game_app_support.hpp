@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,7 +48,7 @@ class GameApp : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (capturing_) testing::internal::GetCapturedStdout();
+    if (capturing_) endCapture();
     context_.reset();
     audio_.reset();
     input_.reset();
@@ -57,8 +58,7 @@ class GameApp : public ::testing::Test {
   // Everything printed since launch (or the last call).
   std::string console() {
     if (!capturing_) return {};
-    capturing_ = false;
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = endCapture();
     testing::internal::CaptureStdout();
     capturing_ = true;
     return out;
@@ -127,6 +127,15 @@ class GameApp : public ::testing::Test {
   eng::WindowSize window;
 
  private:
+  // Failures print to stdout too: once the test has failed, what the capture
+  // took is shown as well.
+  std::string endCapture() {
+    capturing_ = false;
+    std::string out = testing::internal::GetCapturedStdout();
+    if (HasFailure()) std::fputs(out.c_str(), stderr);
+    return out;
+  }
+
   std::unique_ptr<eng::App> app_;
   std::unique_ptr<eng::Input> input_;
   std::unique_ptr<eng::FakeAudio> audio_;

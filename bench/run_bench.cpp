@@ -1,0 +1,254 @@
+// The whole game headless, timed in one process: launch to the first title
+// frame and the building of a run against a phone's budgets, a frame of a
+// real run (update and draw) against a raw SDL loop drawing the same shown
+// sprites, the allocations of those frames, and the peak memory. The results
+// go to stderr; stdout carries the game's own console.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/audio_fake.hpp"
+#include "engine/image.hpp"
+#include "engine/input.hpp"
+#include "engine/renderer.hpp"
+#include "engine/sprite.hpp"
+#include "engine/visible_walk.hpp"
+#include "src/app/app_context.hpp"
+#include "src/app/startup.hpp"
+#include "tests/scenes/corner_driver.hpp"
+#include "tests/support/counting_new.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr double kFirstFrameBudgetMs = 150;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr int kFrames = 1200;
+constexpr int kRepeats = 5;
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const eng::DeviceInfo kDevice{"Linux", "bench", "x86_64"};
+
+// One launched game over its own documents folder.
+struct Session {
+  fs::path docs;
+  std::unique_ptr<eng::App> app;
+  std::unique_ptr<eng::Input> input;
+  std::unique_ptr<eng::FakeAudio> audio;
+  std::unique_ptr<rw::AppContext> context;
+
+  explicit Session(int n) {
+    docs = fs::temp_directory_path() / ("rainway_run_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n));
+    fs::create_directories(docs);
+    std::ofstream(docs / "player_data.txt") << R"({"tutorialComplete": 1})";
+  }
+  ~Session() {
+    context.reset();
+    audio.reset();
+    input.reset();
+    app.reset();
+    fs::remove_all(docs);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // To the first drawn title frame.
+  bool launch() {
+    eng::AppConfig config;
+    config.headless = true;
+    config.window = {kWidth, kHeight};
+    config.resourceDir = RAINWAY_RESOURCE_DIR;
+    config.documentsDir = docs;
+    config.seed = 7;
+    auto created = eng::App::create(config);
+    if (!std::holds_alternative<std::unique_ptr<eng::App>>(created)) {
+      std::fprintf(stderr, "%s\n", std::get<std::string>(created).c_str());
+      return false;
+    }
+    app = std::move(std::get<std::unique_ptr<eng::App>>(created));
+    input = std::make_unique<eng::Input>(*app);
+    audio = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    context = std::make_unique<rw::AppContext>(*app, *input, *audio, kDevice, rw::bhvrLibraries());
+    rw::startUp(*context);
+    frame();
+    return true;
+  }
+  void frame() {
+    app->tick();
+    app->display().render();
+  }
+  rw::Game& game() { return context->game; }
+  bool play() {
+    auto script = eng::parseInputScript("at " + std::to_string(app->clock().now()) + " tapimg art/ui/ui_main/play.png");
+    if (!std::holds_alternative<eng::InputScript>(script)) return false;
+    input->playScript(std::get<eng::InputScript>(std::move(script)));
+    for (int i = 0; i < 60 * 4; ++i) app->tick();
+    return game().player && !input->scriptError();
+  }
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// What the raw loop draws: each shown image or sprite frame, where the game put it.
+struct Drawn {
+  SDL_Texture* texture;
+  SDL_Rect src;
+  SDL_FRect dst;
+  double rotation;
+  Uint8 alpha;
+};
+
+double rawLoopMs(const eng::Ref<eng::Group>& stage, int& drawnCount) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  std::map<std::string, SDL_Texture*> textures;
+  std::vector<Drawn> drawn;
+  eng::walkTopmostFirst(stage, [&](const eng::Ref<eng::DisplayObject>& object) {
+    std::string path;
+    if (const auto* image = dynamic_cast<const eng::Image*>(object.get())) path = image->path();
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(object.get())) path = sprite->imagePath();
+    if (path.empty()) return false;
+    SDL_Texture*& texture = textures[path];
+    if (!texture) {
+      if (SDL_Surface* surface = IMG_Load((fs::path(RAINWAY_RESOURCE_DIR) / path).string().c_str())) {
+        texture = SDL_CreateTextureFromSurface(r, surface);
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    if (!texture) return false;
+    const eng::Bounds b = object->contentBounds();
+    const SDL_FRect dst{float(b.xMin), float(b.yMin), float(b.xMax - b.xMin), float(b.yMax - b.yMin)};
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    drawn.push_back({texture, {0, 0, std::min(w, int(dst.w)), std::min(h, int(dst.h))}, dst, object->rotation(),
+                     Uint8(255 * object->alpha())});
+    return false;
+  });
+  // Walked topmost first; drawn bottom first.
+  std::reverse(drawn.begin(), drawn.end());
+  drawnCount = int(drawn.size());
+  const auto start = Clock::now();
+  for (int f = 0; f < kFrames; ++f) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const Drawn& d : drawn) {
+      SDL_SetTextureAlphaMod(d.texture, d.alpha);
+      SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.rotation, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderFlush(r);
+  }
+  const double ms = msSince(start);
+  for (auto& [path, texture] : textures) SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+  return ms;
+}
+
+int countObjects(const eng::Ref<eng::DisplayObject>& root) {
+  int n = 1;
+  if (const auto* group = dynamic_cast<const eng::Group*>(root.get())) {
+    for (const auto& child : group->children()) n += countObjects(child);
+  }
+  return n;
+}
+
+// A run driven on for kFrames frames, then the raw loop over what it shows.
+bool measureRun() {
+  Session session(kRepeats);
+  if (!session.launch() || !session.play()) return false;
+  rw::test::CornerDriver driver;
+  // Past the countdown, into the road proper.
+  for (int i = 0; i < 60 * 4; ++i) {
+    driver.step(session.game(), *session.input);
+    session.app->tick();
+  }
+  const int objects = countObjects(session.app->stage());
+  const long allocationsBefore = test_support::allocations.load();
+  const auto start = Clock::now();
+  for (int f = 0; f < kFrames; ++f) {
+    driver.step(session.game(), *session.input);
+    session.frame();
+  }
+  const double gameMs = msSince(start);
+  const long allocated = test_support::allocations.load() - allocationsBefore;
+  const bool crashed = session.game().player->gameover;
+  // Before the raw loop loads its own copies of the art.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+
+  int drawn = 0;
+  const double rawMs = rawLoopMs(session.app->stage(), drawn);
+  std::fprintf(stderr, "run frame (update and draw, %d objects on the stage, %.0f ft%s): %.3f ms\n", objects,
+               session.game().player->totalFeetTraveled, crashed ? ", crashed" : "", gameMs / kFrames);
+  std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
+  std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
+  std::fprintf(stderr, "peak memory of the launch and run: %.1f MB (aim: under 60 MB)\n",
+               double(usage.ru_maxrss) / 1024);
+  std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame)\n", kFrames, allocated,
+               double(allocated) / kFrames);
+
+  return true;
+}
+
+bool measureLaunches() {
+  std::vector<double> launches;
+  std::vector<double> builds;
+  std::vector<double> rebuilds;
+  for (int i = 0; i < kRepeats; ++i) {
+    Session session(i);
+    const auto start = Clock::now();
+    if (!session.launch()) return false;
+    launches.push_back(msSince(start));
+    // A run built over a view of its own, as the game scene does on entry.
+    session.game().setView(eng::Group::create());
+    const auto building = Clock::now();
+    session.game().initGame();
+    builds.push_back(msSince(building));
+    // Again, with the art already loaded: a second run of the same launch.
+    session.game().cleanUp();
+    session.game().setView(eng::Group::create());
+    const auto rebuilding = Clock::now();
+    session.game().initGame();
+    rebuilds.push_back(msSince(rebuilding));
+  }
+  const double launch = median(launches);
+  const double build = median(builds);
+  const double rebuild = median(rebuilds);
+  std::fprintf(stderr, "launch to the first title frame: %.2f ms = %.0f%% of %.0f ms\n", launch,
+               100 * launch / kFirstFrameBudgetMs, kFirstFrameBudgetMs);
+  std::fprintf(stderr, "building the first run: %.2f ms = %.0f%% of one %.1f ms frame\n", build,
+               100 * build / kFrameBudgetMs, kFrameBudgetMs);
+  std::fprintf(stderr, "building a later run: %.2f ms = %.0f%% of one %.1f ms frame\n", rebuild,
+               100 * rebuild / kFrameBudgetMs, kFrameBudgetMs);
+
+  return true;
+}
+
+}  // namespace
+
+int main() { return measureRun() && measureLaunches() ? 0 : 1; }

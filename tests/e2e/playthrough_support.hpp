@@ -1,0 +1,54 @@
+#pragma once
+
+// Whole runs of the real binary: a seeded road, an input script, and what the
+// game printed, drew and saved by the end.
+
+#include <string>
+
+#include "e2e/menu_support.hpp"
+
+namespace e2e {
+
+// The road every playthrough drives unless it says otherwise.
+inline constexpr int kPlaySeed = 7;
+inline const std::string kPlay = "art/ui/ui_main/play.png";
+// The swipe that brakes.
+inline const std::string kBrake = "drag 320 300 320 700 100";
+
+class Playthrough : public MenuRunner {
+ protected:
+  // Runs the game headless for so many seconds of game time; a picture of the
+  // window at the end lands in final.png. Gives the console.
+  std::string drive(const std::string& script, double seconds, int seed = kPlaySeed) {
+    write("s.txt", script);
+    const Result result = run("--headless --seconds " + std::to_string(seconds) + " --seed " +
+                              std::to_string(seed) + " --docs . --input s.txt --screenshot final.png");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return result.out;
+  }
+
+  // Script lines that brake `count` times, once every 2500 ms from `from`, a
+  // gap long enough for each brake to finish before the next.
+  static std::string brakes(int count, int from = 4500) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "at " + std::to_string(from + i * 2500) + " " + kBrake + "\n";
+    return lines;
+  }
+
+  static std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+  }
+
+  // The distance the HUD shows in a dump, in feet; -1 when none is shown.
+  int shownFeet(const std::string& dump) {
+    for (const auto* node : shown(dump)) {
+      const std::string text = node->value("text", std::string());
+      if (text.ends_with(" ft")) return std::stoi(text);
+    }
+    return -1;
+  }
+};
+
+}  // namespace e2e
