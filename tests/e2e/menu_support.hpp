@@ -26,8 +26,6 @@ inline void collectShown(const nlohmann::json& node, std::vector<const nlohmann:
 
 class MenuRunner : public RunnerFixture {
  protected:
-  void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
-
   // Runs the game headless for so many frames with the script; gives its console.
   std::string play(const std::string& script, int frames) {
     write("s.txt", script);

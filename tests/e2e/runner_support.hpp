@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "engine/display_support.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace e2e {
 
@@ -33,16 +33,10 @@ inline std::string slurp(const fs::path& file) {
 }
 
 struct RunnerFixture : ::testing::Test {
-  fs::path dir;
+  test_support::ScratchDir scratch;
+  const fs::path& dir = scratch.path();
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("rainway_runner_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void write(const std::string& name, const std::string& text) const { scratch.write(name, text); }
 
   // Runs the game from the temp folder; `env` goes before the binary.
   Result run(const std::string& args, const std::string& env = "") const {

@@ -9,10 +9,7 @@ using e2e::Result;
 using e2e::Rgba;
 using e2e::RunnerFixture;
 
-class ScriptRunner : public RunnerFixture {
- protected:
-  void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
-};
+using ScriptRunner = RunnerFixture;
 
 TEST_F(ScriptRunner, TapsAndScreenshotsGoThroughTheHeadlessGame) {
   write("taps.txt",

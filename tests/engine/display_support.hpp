@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/display.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace eng::test {
 
@@ -80,8 +80,6 @@ class DisplayTest : public ::testing::Test {
   void TearDown() override {
     display_.reset();
     renderer_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   void open(int w, int h) {
@@ -93,19 +91,7 @@ class DisplayTest : public ::testing::Test {
     display_->fonts().setDefaultFile(kDejaVu);
   }
 
-  const std::filesystem::path& dir() {
-    if (dir_.empty()) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-      for (char& ch : name) {
-        if (ch == '/') ch = '_';
-      }
-      dir_ = std::filesystem::temp_directory_path() /
-             ("rainway_" + std::to_string(::getpid()) + "_" + name);
-      std::filesystem::create_directories(dir_);
-    }
-    return dir_;
-  }
+  const std::filesystem::path& dir() const { return scratch_.path(); }
 
   // Renders and reads the frame back through a PNG.
   std::unique_ptr<Picture> shot(const std::string& name = "shot.png") {
@@ -119,7 +105,7 @@ class DisplayTest : public ::testing::Test {
   Renderer& renderer() { return *renderer_; }
 
  private:
-  std::filesystem::path dir_;
+  test_support::ScratchDir scratch_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Display> display_;
 };

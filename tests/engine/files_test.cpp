@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 
@@ -34,10 +34,10 @@ class FailingOps final : public eng::FileOps {
 };
 
 TEST(Documents, ReadTellsAbsentFromUnreadable) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
-  temp.put("small.txt", "hello");
-  temp.put("large.txt", std::string(101, 'x'));
+  temp.write("small.txt", "hello");
+  temp.write("large.txt", std::string(101, 'x'));
   std::filesystem::create_directory(temp.path() / "folder.txt");
 
   EXPECT_EQ(documents.read("small.txt", 100), "hello");
@@ -53,15 +53,15 @@ TEST(Documents, ReadTellsAbsentFromUnreadable) {
 }
 
 TEST(Documents, WriteCreatesAndReplacesLeavingNoTemporary) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
 
   ASSERT_TRUE(documents.write("record.txt", "first"));
-  EXPECT_EQ(temp.get("record.txt"), "first");
+  EXPECT_EQ(temp.read("record.txt"), "first");
   ASSERT_TRUE(documents.write("record.txt", std::string(10000, 'y')));
-  EXPECT_EQ(temp.get("record.txt"), std::string(10000, 'y'));
+  EXPECT_EQ(temp.read("record.txt"), std::string(10000, 'y'));
   ASSERT_TRUE(documents.write("record.txt", ""));
-  EXPECT_EQ(temp.get("record.txt"), "");
+  EXPECT_EQ(temp.read("record.txt"), "");
 
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()),
                           std::filesystem::directory_iterator()),
@@ -71,37 +71,37 @@ TEST(Documents, WriteCreatesAndReplacesLeavingNoTemporary) {
 TEST(Documents, FailedWriteKeepsThePreviousFileWhole) {
   for (const Step step : {Step::create, Step::write, Step::sync, Step::rename}) {
     SCOPED_TRACE(static_cast<int>(step));
-    TempFolder temp;
-    temp.put("record.txt", "old content");
+    test_support::ScratchDir temp;
+    temp.write("record.txt", "old content");
     const eng::Documents documents{temp.path(), std::make_shared<const FailingOps>(step)};
 
     EXPECT_FALSE(documents.write("record.txt", "new content that is longer"));
-    EXPECT_EQ(temp.get("record.txt"), "old content");
+    EXPECT_EQ(temp.read("record.txt"), "old content");
     EXPECT_FALSE(temp.has("record.txt.tmp"));
   }
 }
 
 TEST(Documents, WriteIntoAMissingFolderFails) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path() / "not-there"};
   EXPECT_FALSE(documents.write("record.txt", "text"));
 }
 
 TEST(Documents, MoveReplacesAnOlderFileOfTheNewName) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
-  temp.put("a.txt", "new");
-  temp.put("b.txt", "old");
+  temp.write("a.txt", "new");
+  temp.write("b.txt", "old");
 
   ASSERT_TRUE(documents.move("a.txt", "b.txt"));
   EXPECT_FALSE(temp.has("a.txt"));
-  EXPECT_EQ(temp.get("b.txt"), "new");
+  EXPECT_EQ(temp.read("b.txt"), "new");
   EXPECT_FALSE(documents.move("a.txt", "b.txt"));
-  EXPECT_EQ(temp.get("b.txt"), "new");
+  EXPECT_EQ(temp.read("b.txt"), "new");
 }
 
 TEST(Documents, PrefPathIsAUsableFolderUnderTheUsersData) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   ASSERT_EQ(::setenv("XDG_DATA_HOME", temp.path().c_str(), 1), 0);
   const auto documents = eng::Documents::atPrefPath();
   ::unsetenv("XDG_DATA_HOME");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input_script.hpp"
-#include "files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace eng {
 namespace {
@@ -101,8 +101,8 @@ TEST(ScriptParse, AMalformedLineIsReportedWithItsNumber) {
 }
 
 TEST(ScriptParse, LoadsAFileAndReportsOneThatCannotBeRead) {
-  TempFolder folder;
-  folder.put("s.txt", "at 0 suspend\nat 10 resume\n");
+  test_support::ScratchDir folder;
+  folder.write("s.txt", "at 0 suspend\nat 10 resume\n");
   const auto loaded = loadInputScript(folder.path() / "s.txt");
   ASSERT_TRUE(std::holds_alternative<InputScript>(loaded));
   EXPECT_EQ(std::get<InputScript>(loaded).steps.size(), 2u);

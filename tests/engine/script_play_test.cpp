@@ -5,7 +5,7 @@
 
 #include "display_support.hpp"
 #include "engine/json.hpp"
-#include "files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "input_support.hpp"
 
 namespace eng::test {
@@ -39,7 +39,7 @@ class ScriptPlay : public InputTest {
     for (int i = 0; i < n; ++i) app().tick();
   }
 
-  TempFolder folder;
+  test_support::ScratchDir folder;
   std::vector<Seen> seen;
 };
 

@@ -5,7 +5,7 @@
 
 #include "display_support.hpp"
 #include "engine/sprite.hpp"
-#include "files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "input_support.hpp"
 
 namespace eng::test {
@@ -61,7 +61,7 @@ class SpritePlayback : public ::testing::Test {
     return Picture(file).at(x, y);
   }
 
-  TempFolder folder;
+  test_support::ScratchDir folder;
   SheetRegistry registry{{blocks()}};
   std::unique_ptr<App> app;
   std::unique_ptr<Sprites> sprites;

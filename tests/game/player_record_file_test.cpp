@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "engine/json.hpp"
 #include "game/player_record_test_support.hpp"
 
@@ -14,12 +14,12 @@ namespace {
 using rw::kPlayerDataFile;
 using rw::kSetAsideFile;
 
-nlohmann::json fileAsJson(const TempFolder& temp) {
-  return eng::parseJson(temp.get(kPlayerDataFile)).value_or(nullptr);
+nlohmann::json fileAsJson(const test_support::ScratchDir& temp) {
+  return eng::parseJson(temp.read(kPlayerDataFile)).value_or(nullptr);
 }
 
 TEST(PlayerRecordFile, FirstLaunchWritesTheDefaultRecord) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
 
   const rw::PlayerData record = rw::loadOrCreatePlayerData(documents);
@@ -51,23 +51,23 @@ TEST(PlayerRecordFile, AFileThatDoesNotDecodeIsKeptAsideBeforeTheDefaultIsWritte
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 40));
-    TempFolder temp;
-    temp.put(kSetAsideFile, "an older bad file");
-    temp.put(kPlayerDataFile, text);
+    test_support::ScratchDir temp;
+    temp.write(kSetAsideFile, "an older bad file");
+    temp.write(kPlayerDataFile, text);
 
     EXPECT_EQ(rw::loadOrCreatePlayerData(eng::Documents{temp.path()}), rw::PlayerData{});
-    EXPECT_EQ(temp.get(kSetAsideFile), text);
+    EXPECT_EQ(temp.read(kSetAsideFile), text);
     EXPECT_EQ(rw::playerDataFromJson(fileAsJson(temp)), rw::PlayerData{});
   }
 }
 
 TEST(PlayerRecordFile, AnEntryThatCannotBeReadIsKeptAside) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   std::filesystem::create_directory(temp.path() / kPlayerDataFile);
-  temp.put(std::string(kPlayerDataFile) + "/inside", "progress");
+  temp.write(std::string(kPlayerDataFile) + "/inside", "progress");
 
   EXPECT_EQ(rw::loadOrCreatePlayerData(eng::Documents{temp.path()}), rw::PlayerData{});
-  EXPECT_EQ(temp.get(std::string(kSetAsideFile) + "/inside"), "progress");
+  EXPECT_EQ(temp.read(std::string(kSetAsideFile) + "/inside"), "progress");
   EXPECT_TRUE(fileAsJson(temp).is_object());
 }
 
@@ -79,21 +79,21 @@ class NoRenames final : public eng::FileOps {
 };
 
 TEST(PlayerRecordFile, ABadFileThatCannotBeSetAsideIsLeftAlone) {
-  TempFolder temp;
-  temp.put(kPlayerDataFile, R"({"money": 10)");
+  test_support::ScratchDir temp;
+  temp.write(kPlayerDataFile, R"({"money": 10)");
 
   const auto record =
       rw::loadOrCreatePlayerData(eng::Documents{temp.path(), std::make_shared<NoRenames>()});
 
   EXPECT_EQ(record, rw::PlayerData{});
-  EXPECT_EQ(temp.get(kPlayerDataFile), R"({"money": 10)");
+  EXPECT_EQ(temp.read(kPlayerDataFile), R"({"money": 10)");
 }
 
 TEST(PlayerRecordFile, ARecordThatDecodesIsRepairedInMemoryOnly) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const std::string text = R"({"money": "lots", "busPassCount": 9, "vehicles": {"sedan": true},
                                "equipedVehic": "hovercraft", "totalCoins": 700})";
-  temp.put(kPlayerDataFile, text);
+  temp.write(kPlayerDataFile, text);
 
   const auto record = rw::loadOrCreatePlayerData(eng::Documents{temp.path()});
 
@@ -102,14 +102,14 @@ TEST(PlayerRecordFile, ARecordThatDecodesIsRepairedInMemoryOnly) {
   EXPECT_EQ(record.vehicles, (rw::IdMap{{"minivan", true}, {"sedan", true}}));
   EXPECT_EQ(record.equipedVehic, "minivan");
   EXPECT_EQ(record.totalCoins, 700);
-  EXPECT_EQ(temp.get(kPlayerDataFile), text);
+  EXPECT_EQ(temp.read(kPlayerDataFile), text);
   EXPECT_FALSE(temp.has(kSetAsideFile));
 }
 
 TEST(PlayerRecordFile, SavedRecordsAndUnknownMembersComeBackUnchanged) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
-  temp.put(kPlayerDataFile,
+  temp.write(kPlayerDataFile,
            R"({"money": 5, "contest_popup_shown": true, "notes": {"a": [1, "two", null]}})");
 
   rw::PlayerData record = rw::loadOrCreatePlayerData(documents);
@@ -129,13 +129,13 @@ TEST(PlayerRecordFile, SavedRecordsAndUnknownMembersComeBackUnchanged) {
 // Numbers grow when they are written again; a record read just under the size
 // limit must still be readable after its save, with every known member kept.
 TEST(PlayerRecordFile, ARecordThatWouldOutgrowTheLimitStaysReadableAfterASave) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
   std::string text = R"({"money": 777, "n": [1E9)";
   while (text.size() + 16 < rw::kPlayerDataMaxBytes) text += ",1E9";
   text += "]}";
   ASSERT_LE(text.size(), rw::kPlayerDataMaxBytes);
-  temp.put(kPlayerDataFile, text);
+  temp.write(kPlayerDataFile, text);
 
   rw::PlayerData record = rw::loadOrCreatePlayerData(documents);
   ASSERT_EQ(record.money, 777) << "read as it was";
@@ -143,7 +143,7 @@ TEST(PlayerRecordFile, ARecordThatWouldOutgrowTheLimitStaysReadableAfterASave) {
   ASSERT_TRUE(rw::savePlayerData(documents, record));
 
   EXPECT_FALSE(temp.has(kSetAsideFile));
-  EXPECT_LE(temp.get(kPlayerDataFile).size(), rw::kPlayerDataMaxBytes);
+  EXPECT_LE(temp.read(kPlayerDataFile).size(), rw::kPlayerDataMaxBytes);
   const rw::PlayerData again = rw::loadOrCreatePlayerData(documents);
   EXPECT_EQ(again.money, 778);
   EXPECT_FALSE(temp.has(kSetAsideFile));
@@ -158,7 +158,7 @@ class DiskFull final : public eng::FileOps {
 };
 
 TEST(PlayerRecordFile, AFailedSaveLeavesThePreviousRecord) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const rw::PlayerData before = seasonedPlayer();
   ASSERT_TRUE(rw::savePlayerData(eng::Documents{temp.path()}, before));
 

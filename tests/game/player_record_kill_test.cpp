@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/files_temp_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "game/player_record_test_support.hpp"
 #include "src/common/player_data_file.hpp"
 
@@ -36,7 +36,7 @@ pid_t startSaving(const eng::Documents& documents, const rw::PlayerData& a,
 }
 
 TEST(PlayerRecordFile, SavesKilledAtAnyMomentLeaveALoadableRecord) {
-  TempFolder temp;
+  test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
   // Padded so that a write takes long enough to be cut in the middle.
   rw::PlayerData a = seasonedPlayer();
