@@ -118,8 +118,10 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     EXPECT_EQ(saved.money, saved.totalCoins);
     // A first run scores with the multiplier of 1 it started with.
     EXPECT_EQ(saved.highScore, saved.longestRun + saved.totalCoins);
+    std::string money = "$";
+    money += std::to_string(saved.money);
     for (const std::string& text : {std::to_string(saved.longestRun), std::to_string(saved.highScore),
-                                    std::to_string(saved.totalCoins), "$" + std::to_string(saved.money)}) {
+                                    std::to_string(saved.totalCoins), money}) {
       EXPECT_GE(countShown(scores, "text", text), 1U) << text;
     }
   }

@@ -5,8 +5,8 @@
 
 #include "display_support.hpp"
 #include "engine/sprite.hpp"
-#include "support/scratch_dir.hpp"
 #include "input_support.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace eng::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "support/scratch_dir.hpp"
 #include "engine/json.hpp"
 #include "game/player_record_test_support.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "support/scratch_dir.hpp"
 #include "game/player_record_test_support.hpp"
 #include "src/common/player_data_file.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 
