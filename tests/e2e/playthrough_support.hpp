@@ -35,12 +35,6 @@ class Playthrough : public MenuRunner {
     return lines;
   }
 
-  static std::size_t occurrences(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-  }
-
   // The distance the HUD shows in a dump, in feet; -1 when none is shown.
   int shownFeet(const std::string& dump) {
     for (const auto* node : shown(dump)) {

@@ -9,6 +9,7 @@
 namespace {
 
 using e2e::kPlay;
+using e2e::occurrences;
 using e2e::Playthrough;
 
 const std::string kBarrierLine = "SIM ANALYTICS: \tCrashed: Failed to Turn\n";

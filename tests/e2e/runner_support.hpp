@@ -32,6 +32,13 @@ inline std::string slurp(const fs::path& file) {
   return text.str();
 }
 
+// How many times `what` stands in the text, such as a line in a console.
+inline std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 struct RunnerFixture : ::testing::Test {
   test_support::ScratchDir scratch;
   const fs::path& dir = scratch.path();

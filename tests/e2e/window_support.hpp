@@ -31,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 inline constexpr milliseconds kPatience{10000};
+// The X screen: tall enough for a window of 1.5 pixels a content unit (960 x 1440) and its frame.
+inline constexpr int kScreenWidth = 1280;
+inline constexpr int kScreenHeight = 1600;
 
 inline bool onPath(const std::string& tool) {
   return std::system(("command -v '" + tool + "' > /dev/null 2>&1").c_str()) == 0;
@@ -106,6 +109,11 @@ struct Letterbox {
   double scale() const { return std::min(width / 640.0, height / 960.0); }
   int windowX(double contentX) const { return int(std::lround((width - 640 * scale()) / 2 + contentX * scale())); }
   int windowY(double contentY) const { return int(std::lround((height - 960 * scale()) / 2 + contentY * scale())); }
+  // The window's edges in content units: what the game anchors to the edges of the screen.
+  double left() const { return -(width - 640 * scale()) / 2 / scale(); }
+  double top() const { return -(height - 960 * scale()) / 2 / scale(); }
+  double right() const { return 640 - left(); }
+  double bottom() const { return 960 - top(); }
 };
 
 // An Xvfb display with openbox on it, and the tools that drive it. Fails the test when
@@ -118,6 +126,8 @@ class WindowFixture : public RunnerFixture {
     for (const char* tool : {"openbox", "xdotool", "import", "xprop"}) {
       ASSERT_TRUE(onPath(tool)) << tool << " is missing: install scripts/packages.txt";
     }
+    kept_ = fs::path(RAINWAY_RESOURCE_DIR) / "window_shots" / testName();
+    fs::remove_all(kept_);
     startServer();
     ASSERT_FALSE(display_.empty()) << slurp(dir / "xvfb.txt");
     windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"},
@@ -136,21 +146,25 @@ class WindowFixture : public RunnerFixture {
     RunnerFixture::TearDown();
   }
 
-  // Starts the windowed game and waits for its window; false when none appears.
-  bool startGame() {
+  // Starts the windowed game with these further arguments and waits for its window; false
+  // when none appears.
+  bool startGame(const std::vector<std::string>& args = {}) {
+    std::vector<std::string> argv{RAINWAY_BINARY, "--docs", dir.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
     // Under the sanitizers, the X, D-Bus and GL libraries hold allocations to the end that a
     // leak check would take for the game's; the headless runs check the game's own.
-    game_.emplace(std::vector<std::string>{RAINWAY_BINARY, "--docs", dir.string()},
+    game_.emplace(argv,
                   std::vector<std::string>{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                            "ASAN_OPTIONS=detect_leaks=0"},
-                  dir / "out.txt", dir / "err.txt");
+                  dir / "window_out.txt", dir / "window_err.txt");
     const std::string found = x("timeout 10 xdotool search --sync --onlyvisible --name '^Rainway$'");
     window_ = found.substr(0, found.find('\n'));
     return !window_.empty();
   }
   Child& game() { return *game_; }
-  std::string out() const { return slurp(dir / "out.txt"); }
-  std::string err() const { return slurp(dir / "err.txt"); }
+  // Its console; headless runs of the same test write theirs elsewhere.
+  std::string out() const { return slurp(dir / "window_out.txt"); }
+  std::string err() const { return slurp(dir / "window_err.txt"); }
 
   // Runs an X tool on the display; its standard output.
   std::string x(const std::string& command) const {
@@ -169,8 +183,13 @@ class WindowFixture : public RunnerFixture {
   }
   std::string windowProperty(const std::string& name) const { return x("xprop -id " + window_ + " " + name); }
   void click(const Letterbox& box, double contentX, double contentY) const {
-    xdotool("mousemove --window WINDOW " + std::to_string(box.windowX(contentX)) + " " +
-            std::to_string(box.windowY(contentY)) + " click 1");
+    xdotool("mousemove --window WINDOW " + at(box, contentX, contentY) + " click 1");
+  }
+  // A mouse drag in a straight line between two content points, over a few frames.
+  void drag(const Letterbox& box, double fromX, double fromY, double toX, double toY) const {
+    const std::string moveTo = " sleep 0.03 mousemove --window WINDOW ";
+    xdotool("mousemove --window WINDOW " + at(box, fromX, fromY) + " mousedown 1" + moveTo +
+            at(box, (fromX + toX) / 2, (fromY + toY) / 2) + moveTo + at(box, toX, toY) + " sleep 0.03 mouseup 1");
   }
 
   // Screenshots the window until one satisfies `wanted`; false when none does in time. The
@@ -183,14 +202,30 @@ class WindowFixture : public RunnerFixture {
       return shot.loaded() && wanted(shot);
     });
   }
+  // Keeps the last screenshot as the picture of a step, in window_shots/<test>/ of the build
+  // folder, where it outlives the test's scratch folder for a person to look at.
+  void keepShot(const std::string& step) const {
+    fs::create_directories(kept_);
+    if (!fs::exists(dir / "shot.png")) return;
+    fs::copy_file(dir / "shot.png", kept_ / (step + ".png"), fs::copy_options::overwrite_existing);
+  }
 
  private:
+  static std::string testName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+  }
+  static std::string at(const Letterbox& box, double contentX, double contentY) {
+    return std::to_string(box.windowX(contentX)) + " " + std::to_string(box.windowY(contentY));
+  }
+
   void startServer() {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     // Xvfb picks a free display and writes its number to the pipe once it takes clients.
-    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                             "1280x1024x24", "-nolisten", "tcp"},
+    const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                             "-nolisten", "tcp"},
                     std::vector<std::string>{}, dir / "xvfb.txt", dir / "xvfb.txt");
     ::close(fds[1]);
     pollfd ready{fds[0], POLLIN, 0};
@@ -201,6 +236,7 @@ class WindowFixture : public RunnerFixture {
     ::close(fds[0]);
   }
 
+  fs::path kept_;
   std::string display_;
   std::string window_;
   std::optional<Child> server_;

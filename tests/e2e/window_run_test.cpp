@@ -1,0 +1,166 @@
+// A run in a real window, played with the desktop's keys and mouse: steering, braking, a
+// corner, the crash and the score panel, and the pause that minimising and Escape bring.
+
+#include <optional>
+#include <string>
+
+#include "e2e/window_screens.hpp"
+
+namespace {
+
+using e2e::GameWindow;
+using e2e::Letterbox;
+using e2e::occurrences;
+using e2e::Png;
+
+constexpr char kRunStarted[] = "SIM ANALYTICS: \tGame Started\n";
+constexpr char kTurnArea[] = "Turn area enabled\n";
+constexpr char kBarrierCrash[] = "SIM ANALYTICS: \tCrashed: Failed to Turn\n";
+
+class RunWindow : public GameWindow {
+ protected:
+  // Starts the game past the tutorial on the seed's road, in a window of this size, and
+  // starts a run from the title.
+  void startRun(int seed, const Letterbox& box) {
+    startFrom(e2e::kPlayedRecord);
+    ASSERT_TRUE(startGame({"--seed", std::to_string(seed)})) << err();
+    const Letterbox first{640, 960};
+    ASSERT_TRUE(shows(first, title(first), "title"));
+    if (box.width != first.width || box.height != first.height) {
+      xdotool("windowsize --sync WINDOW " + std::to_string(box.width) + " " + std::to_string(box.height));
+    }
+    click(box, e2e::kPlayX, e2e::kPlayY);
+    ASSERT_TRUE(showsUntil([&](const Png& shot) { return e2e::runUnderWay(shot, box); }, "run_under_way")) << out();
+    ASSERT_EQ(occurrences(out(), kRunStarted), 1U) << out();
+    xdotool("windowactivate --sync WINDOW");
+  }
+
+  // Holds a key until the car has moved at least `units` the way `sign` says; false when it
+  // does not.
+  bool steer(const Letterbox& box, const std::string& key, int sign, double units) {
+    std::optional<double> from;
+    showsUntil([&](const Png& shot) { return (from = e2e::carX(shot, box)).has_value(); }, "steer_" + key + "_before");
+    if (!from) return false;
+    xdotool("keydown " + key);
+    const bool moved = showsUntil(
+        [&](const Png& shot) {
+          const std::optional<double> to = e2e::carX(shot, box);
+          return to && (*to - *from) * sign >= units;
+        },
+        "steer_" + key);
+    xdotool("keyup " + key);
+    return moved;
+  }
+
+  // Brakes with `press` (repeated while the car is not ready to brake yet) until the rain
+  // gauge's water has risen by one brake's worth; false when it does not.
+  bool brake(const Letterbox& box, const std::function<void()>& press, const std::string& step) {
+    int before = 0;
+    showsUntil([&](const Png& shot) { return (before = e2e::gaugeWater(shot, box)) > 0; }, step + "_before");
+    EXPECT_GT(before, 0) << step << ": no water found in the gauge";
+    return showsUntil(
+        [&](const Png& shot) {
+          if (e2e::gaugeWater(shot, box) >= before + kBrakeRise) return true;
+          press();
+          return false;
+        },
+        step);
+  }
+
+  // One brake raises the water 25 units; the splash above it blurs its edge by a few.
+  static constexpr int kBrakeRise = 15;
+};
+
+// Found by trying seeds: road 24's first corner comes as soon as any road's does, five tiles
+// in (some four seconds of driving), and turns right; wherever the car stands across the
+// road, nothing ends the run on the way to it, nor after it before the second corner.
+constexpr int kCornerSeed = 24;
+
+TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScorePanelLeadsBackToTheTitle) {
+  // Bars left and right: the swipes and clicks go through the letterbox, and the score
+  // panel's MENU stands in the bar.
+  const Letterbox box{800, 900};
+  const Png& scorePanel =
+      headless("score", "--window 800x900 --seconds 17 --seed " + std::to_string(kCornerSeed), e2e::kPlayedRecord,
+               "at 300 tapimg art/ui/ui_main/play.png\n");
+  const Png& titleAgain = title(box);
+  startRun(kCornerSeed, box);
+
+  // Right or D tilts right, Left or A left.
+  struct Tilt {
+    const char* key;
+    int sign;
+  };
+  for (const Tilt t : {Tilt{"Right", 1}, Tilt{"Left", -1}, Tilt{"a", -1}, Tilt{"d", 1}}) {
+    SCOPED_TRACE(t.key);
+    EXPECT_TRUE(steer(box, t.key, t.sign, 20));
+  }
+
+  // A sideways drag inside the striped zone takes the corner: the world turns right (the
+  // console tells its new rotation and the side), and the car drives on to the next corner.
+  ASSERT_TRUE(e2e::waitUntil([&] { return out().find(kTurnArea) != std::string::npos; })) << out();
+  drag(box, 200, 480, 520, 480);
+  EXPECT_TRUE(showsUntil([&](const Png&) { return out().find("RIGHT\n") != std::string::npos; }, "corner")) << out();
+  // A downward drag brakes.
+  EXPECT_TRUE(brake(box, [&] { drag(box, 320, 300, 320, 600); }, "brake_drag"));
+
+  ASSERT_TRUE(showsUntil([&](const Png&) { return out().find(kBarrierCrash) != std::string::npos; }, "crash"))
+      << out();
+  const std::string console = out();
+  EXPECT_EQ(occurrences(console, kTurnArea), 2U) << console;
+  // The barrier hit is one of the second corner's (the second set of sensors).
+  const auto collided = console.find("Collided with genericTurnBarrier");
+  ASSERT_NE(collided, std::string::npos) << console;
+  EXPECT_EQ(console.substr(console.find('\n', collided) - 2, 3), "_2\n") << console;
+  EXPECT_LT(console.find("RIGHT\n"), console.rfind(kTurnArea)) << console;
+
+  // The score panel, as the headless game draws it after a barrier, DRIVE AGAIN green; MENU,
+  // at the window's bottom-left corner in the bar, leads back to the title.
+  EXPECT_TRUE(shows(box, scorePanel, "score_panel"));
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::greenButtonAt(shot, box, 90, 745); }, "drive_again"));
+  click(box, box.left() + 60, box.bottom() - 45);
+  EXPECT_TRUE(shows(box, titleAgain, "title_again"));
+  EXPECT_EQ(occurrences(out(), kRunStarted), 1U);
+  EXPECT_FALSE(game().waitExit(e2e::milliseconds(0))) << err();
+}
+
+// Road 2 runs a long way before its first corner with nothing on it that ends the run.
+constexpr int kLongRoadSeed = 2;
+
+TEST_F(RunWindow, TheBrakeKeysFillTheGaugeAndMinimisingPausesTheRunWhichEscapeThenToggles) {
+  const Letterbox box{640, 960};
+  startRun(kLongRoadSeed, box);
+
+  // Space, Down and S each brake once: a swipe down.
+  for (const char* key : {"space", "Down", "s"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(brake(box, [&] { xdotool(std::string("key ") + key); }, std::string("brake_") + key));
+  }
+  EXPECT_EQ(out().find("Crashed"), std::string::npos) << out();
+
+  // Minimised, the run pauses with its panel up; restored, it stays paused.
+  xdotool("windowminimize --sync WINDOW");
+  EXPECT_TRUE(e2e::waitUntil([&] { return windowProperty("WM_STATE").find("Iconic") != std::string::npos; }));
+  xdotool("windowactivate --sync WINDOW");
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::pausePanelShown(shot, box); }, "suspended"));
+  // Half a second more at driving speed would change the distance shown.
+  std::this_thread::sleep_for(e2e::milliseconds(500));
+  const Png paused = shotNow("paused");
+  std::this_thread::sleep_for(e2e::milliseconds(500));
+  const Png stillPaused = shotNow("still_paused");
+  EXPECT_TRUE(e2e::pausePanelShown(stillPaused, box));
+  EXPECT_FALSE(e2e::distanceChanged(paused, stillPaused, box));
+
+  // From now on Escape toggles the pause: the panel goes and the distance counts again, then
+  // the panel is back. The game does not quit.
+  xdotool("key Escape");
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return !e2e::pausePanelShown(shot, box); }, "back_resumes"));
+  const Png resumed = shotNow("resumed");
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::distanceChanged(resumed, shot, box); }, "driving_again"));
+  xdotool("key Escape");
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::pausePanelShown(shot, box); }, "back_pauses"));
+  EXPECT_FALSE(game().waitExit(e2e::milliseconds(300))) << err();
+  EXPECT_EQ(out().find("Crashed"), std::string::npos) << out();
+}
+
+}  // namespace
