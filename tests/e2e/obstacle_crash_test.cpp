@@ -10,6 +10,7 @@
 namespace {
 
 using e2e::kPlay;
+using e2e::occurrences;
 using e2e::Playthrough;
 
 // Whether each of the lines appears after the one before it.
