@@ -1,38 +1,27 @@
-// A long run driven in-process by a player who takes every corner.
+// Long runs driven in-process by a player who takes every corner and steers
+// around every hazard.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
-#include "game/lend_obstacles.hpp"
-#include "scenes/corner_driver.hpp"
+#include "scenes/road_driver.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
 namespace {
 
-using LongRun = PanelApp;
+class LongRun : public PanelApp, public ::testing::WithParamInterface<std::uint32_t> {};
 
-TEST_F(LongRun, TakingEveryCornerTheWayItGoesDrivesFiveThousandFeetWithoutACrash) {
+TEST_P(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWithoutACrash) {
+  seed = GetParam();
   launchWith(playedRecord());
-  // The run is about corners: obstacles are lent out before the road is laid,
-  // so a crash here can only be a corner taken wrong.
-  playToRun();
-  lendAllObstacles(context());
-  runFor(3600);
-  CornerDriver driver;
-  const double limitMs = app().clock().now() + 20 * 60 * 1000.0;
-  // Inside a turn area, past it with a swipe waiting for the pivot, or turning.
-  const auto cornerUnderWay = [this] {
-    const ObjectDef& car = *game().player;
-    return car.turnEnabled || car.turnDirection || game().curState == RunState::rotating;
-  };
-  // On past the mark until a corner under way is finished.
-  while ((game().player->totalFeetTraveled < 5000 || cornerUnderWay()) && !game().player->gameover &&
-         app().clock().now() < limitMs) {
-    driver.step(game(), input());
-    app().tick();
-  }
+  RoadDriver driver(app(), input());
+  runFor(300);
+  driver.recorder().play("tapimg " + kPlayImage);
+  driveUntil(app(), game(), driver, 5000, app().clock().now() + 20 * 60 * 1000.0);
+
   const std::string out = console();
   ASSERT_FALSE(game().player->gameover) << "crashed at " << game().player->totalFeetTraveled << " ft after "
                                         << driver.swipes() << " corners\n" << out;
@@ -45,9 +34,13 @@ TEST_F(LongRun, TakingEveryCornerTheWayItGoesDrivesFiveThousandFeetWithoutACrash
   EXPECT_GE(driver.swipes(), 5);
   EXPECT_EQ(turns, static_cast<std::size_t>(driver.swipes()));
   EXPECT_EQ(out.find("Crashed"), std::string::npos);
+  // The hazards were there to dodge, and the puddles were taken slowly or not at all.
+  EXPECT_NE(out.find("INCREASING DIFFICULTY"), std::string::npos);
+  EXPECT_EQ(out.find("Too fast on puddle"), std::string::npos);
   EXPECT_EQ(game().curState, RunState::normal);
 }
 
+INSTANTIATE_TEST_SUITE_P(Roads, LongRun, ::testing::Values(3U, 41U, 1000U));
+
 }  // namespace
 }  // namespace rw::test
-
