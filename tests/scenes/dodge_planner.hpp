@@ -122,29 +122,46 @@ class DodgePlanner {
   Plan plan(const DodgeView& view, bool braking) {
     setUp(view, braking);
     for (const Box& box : boxes_) {
-      if (box.skids) markSkids(box);
+      if (box.skids) markSkids(box, box.zoneCount == 0);
     }
     for (int k = 1; k <= frames_; ++k) {
       for (int i = 0; i < places_; ++i) {
         const double off = std::abs(placeX(i) - kCentreX);
-        cost(k, i) = kMiddle * off + (k == freezeAt_ ? kCornerMiddle * off : 0);
+        cost(k, i) = kMiddle * off + (k == turnAt_ ? kCornerMiddle * off : 0);
         room(k, i) = k == 1 ? std::uint8_t((view.leftOK ? kLeft : 0) | (view.rightOK ? kRight : 0)) : roomAt(view, k, i);
       }
     }
     for (const Box& box : boxes_) mark(box);
 
-    // The best cost from each place after frame k on, back from the last frame.
+    // The best cost from each place after frame k on, back from the last
+    // frame; through a corner, also while the car goes on sliding each way.
     std::vector<double> after(std::size_t(places_), 0);
     std::vector<double> before(std::size_t(places_), 0);
+    std::array<std::vector<double>, 3> sliding;
     int first = 0;
     for (int k = frames_ - 1; k >= 0; --k) {
-      const bool steers = k + 1 < freezeAt_ || k + 1 >= steersAgainAt_;
+      const int tick = k + 1;
+      if (tick > freezeAt_ && tick <= turnAt_) {
+        // Tilt no longer steers: the slide of the frame before goes on to the lanes' edge.
+        if (sliding[0].empty()) sliding.fill(after);
+        for (std::size_t d = 0; d < kWays.size(); ++d) {
+          for (int i = 0; i < places_; ++i) {
+            const int j = slidOn(i, kWays[d]);
+            before[std::size_t(i)] = cost(tick, j) + sliding[d][std::size_t(j)];
+          }
+          std::swap(sliding[d], before);
+        }
+        continue;
+      }
+      const bool steers = tick <= freezeAt_ || tick >= steersAgainAt_;
       for (int i = 0; i < places_; ++i) {
         double best = std::numeric_limits<double>::infinity();
-        for (const int way : kWays) {
-          if (way != 0 && !(steers && canSlide(k + 1, i, way))) continue;
+        for (std::size_t d = 0; d < kWays.size(); ++d) {
+          const int way = kWays[d];
+          if (way != 0 && !(steers && canSlide(tick, i, way))) continue;
           const int j = i + way;
-          const double c = (way != 0 ? kSlide : 0) + cost(k + 1, j) + after[std::size_t(j)];
+          const std::vector<double>& next = tick == freezeAt_ && !sliding[d].empty() ? sliding[d] : after;
+          const double c = (way != 0 ? kSlide : 0) + cost(tick, j) + next[std::size_t(j)];
           if (c < best) {
             best = c;
             if (k == 0 && i == start_) first = way;
@@ -154,10 +171,11 @@ class DodgePlanner {
       }
       std::swap(after, before);
     }
-    static int dumped = 0;
-    if (std::getenv("PLANDUMP") && after[std::size_t(start_)] >= 1e6 && dumped++ < 1) {
-      for (const Box& b : boxes_) std::fprintf(stderr, "  box [%.1f..%.1f, %.1f..%.1f] z0=%g n=%zu %d-%d skid=%d\n", b.bounds.xMin, b.bounds.xMax, b.bounds.yMin, b.bounds.yMax, b.zones ? b.zones[0].cost : -1, b.zoneCount, b.from, b.to, b.skids);
-      for (int k = 1; k <= frames_; ++k) { std::fprintf(stderr, "  k%3d %s:", k, k < freezeAt_ || k >= steersAgainAt_ ? "s" : "-"); for (int i = 0; i < places_; ++i) { double c = cost(k,i); std::fprintf(stderr, "%c", c >= 1e6 ? 'X' : c >= 500 ? 'n' : c >= 200 ? 'p' : c >= 20 ? 'c' : '.'); } std::fprintf(stderr, " room:"); for (int i = 0; i < places_; i += 3) std::fprintf(stderr, "%d", room(k, i)); std::fprintf(stderr, " start %d body %.1f..%.1f\n", start_, bodies_[std::size_t(k)].xMin, bodies_[std::size_t(k)].xMax); }
+    static int planCount = 0;
+    ++planCount;
+    if (std::getenv("PLANDUMP") && planCount == std::atoi(std::getenv("PLANDUMP"))) {
+      for (const Box& b : boxes_) if (b.bounds.yMax > -400) std::fprintf(stderr, "  box [%.1f..%.1f, %.1f..%.1f] z0=%g n=%zu %d-%d skid=%d\n", b.bounds.xMin, b.bounds.xMax, b.bounds.yMin, b.bounds.yMax, b.zones ? b.zones[0].cost : -1, b.zoneCount, b.from, b.to, b.skids);
+      for (int k = 1; k <= frames_; ++k) { std::fprintf(stderr, "  k%3d %s:", k, k < freezeAt_ || k >= steersAgainAt_ ? "s" : "-"); for (int i = 0; i < places_; ++i) { double c = cost(k,i); std::fprintf(stderr, "%c", c >= 1e6 ? 'X' : c >= 500 ? 'n' : c >= 200 ? 'p' : c >= 20 ? 'c' : '.'); } std::fprintf(stderr, " room:"); for (int i = 0; i < places_; i += 3) std::fprintf(stderr, "%d", room(k, i)); std::fprintf(stderr, " start %d body %.1f..%.1f skid:", start_, bodies_[std::size_t(k)].xMin, bodies_[std::size_t(k)].xMax); for (int i = 0; i < places_; i += 3) std::fprintf(stderr, "%d", skid(k, i)); std::fprintf(stderr, "\n"); if (k > 40) break; }
     }
     if (std::getenv("PLANDBG")) std::fprintf(stderr, "plan x=%.1f best=%.0f first=%d freeze=%d turn=%d frames=%d lean=%.1f origin=%.1f,%.1f own=[%.1f..%.1f,%.1f..%.1f] body0=[%.1f..%.1f,%.1f..%.1f] body%d=[%.1f..%.1f]\n", view.carX, after[std::size_t(start_)], first, freezeAt_, turnAt_, frames_, view.lean, view.origin.x, view.origin.y, view.ownBox.xMin, view.ownBox.xMax, view.ownBox.yMin, view.ownBox.yMax, bodyAt(0, start_).box.xMin, bodyAt(0,start_).box.xMax, bodyAt(0,start_).box.yMin, bodyAt(0,start_).box.yMax, std::min(frames_, turnAt_ + 10), bodyAt(std::min(frames_, turnAt_ + 10), start_).box.xMin, bodyAt(std::min(frames_, turnAt_ + 10), start_).box.xMax);
     return {after[std::size_t(start_)], first};
@@ -208,7 +226,7 @@ class DodgePlanner {
   static constexpr std::array<Zone, 2> kPuddleZones{{{0, 0, 0, 200}, {18, 150, 0, 20}}};
   static constexpr double kSlide = 0.3;
   static constexpr double kMiddle = 0.02;
-  static constexpr double kCornerMiddle = 50;
+  static constexpr double kCornerMiddle = 10;
 
   // A box to keep clear of from frame `from` to frame `to`, with its zones;
   // a puddle makes the car skid.
@@ -243,6 +261,13 @@ class DodgePlanner {
   std::uint8_t& room(int k, int i) { return room_[cell(k, i)]; }
   // The car at place i lies on a puddle after frame k.
   std::uint8_t& skid(int k, int i) { return skids_[cell(k, i)]; }
+
+  // Where a slide that tilt no longer steers takes the car from place i.
+  int slidOn(int i, int way) const {
+    if (way < 0) return i > 0 && rawX(i) > kLaneMin ? i - 1 : i;
+    if (way > 0) return i < places_ - 1 && rawX(i) < kLaneMax ? i + 1 : i;
+    return i;
+  }
 
   bool canSlide(int k, int i, int way) {
     if (way < 0) return i > 0 && rawX(i) > kLaneMin && (room(k, i) & kLeft) != 0;
@@ -305,6 +330,7 @@ class DodgePlanner {
     steersAgainAt_ = 0;
     turnAt_ = kNever;
     if (view.corner) {
+      // The tilt of the frame before the car enters the turn area goes on.
       freezeAt_ = std::max(1, frameAt(view.corner->areaIn));
       turnAt_ = std::max(1, frameAt(view.corner->pivotIn));
       steersAgainAt_ = turnAt_ + kTurnFrames;
@@ -405,14 +431,21 @@ class DodgePlanner {
     }
   }
 
-  // Where the car would lie on the puddle, frame by frame.
-  void markSkids(const Box& box) {
-    eachFrameBeside(box, 0, 0, [&](int k) {
+  // Where the car would lie on the puddle, frame by frame. It enters the
+  // puddle where its box meets it; once on it, its skidding box keeps it
+  // there while that box still meets it.
+  void markSkids(const Box& box, bool entered) {
+    std::vector<std::uint8_t> on(std::size_t(places_), entered ? 1 : 0);
+    for (int k = std::max(1, box.from); k <= std::min(frames_, box.to); ++k) {
+      const double shift = scroll_[std::size_t(k)];
       for (int i = 0; i < places_; ++i) {
+        const double grown = on[std::size_t(i)] ? kSkidGrowth : 0;
         const eng::Bounds car = bodyAt(k, i).box;
-        if (car.xMax >= box.bounds.xMin && car.xMin <= box.bounds.xMax) skid(k, i) = 1;
+        on[std::size_t(i)] = car.xMax + grown >= box.bounds.xMin && car.xMin - grown <= box.bounds.xMax &&
+                             car.yMax >= box.bounds.yMin + shift && car.yMin <= box.bounds.yMax + shift;
+        if (on[std::size_t(i)]) skid(k, i) = 1;
       }
-    });
+    }
   }
 
   double carX_ = 0;
