@@ -5,8 +5,8 @@
 // (left, none or right) a frame, for the cheapest line. Around each hazard lie
 // zones of rising cost, the hazard itself costing all but everything (so a
 // line that must touch one touches it least); a puddle the car is slow
-// enough for costs less than a near pass; sliding, lying off the road's
-// middle and entering a corner off it cost a little.
+// enough for costs less than a near pass; sliding, and lying off the road's
+// middle (the more so where the world turns at a corner) cost a little.
 //
 // How the game moves the car, as the search follows it:
 // - A tilt set between frames reaches the controls at the start of the next
@@ -21,18 +21,19 @@
 //   stays as it was.
 // - On a puddle the car skids: its picture, so its box and width, is wider.
 // - From a turn area's edge until the world has turned at the pivot the tilt
-//   does not steer. Then the road beyond the corner runs up the screen from
-//   the car, and a tile beside it (the one it came from, or the one it turns
-//   onto) may leave it room on one side only.
+//   does not steer: a slide under way goes on to the lanes' edge. Then the
+//   road beyond the corner runs up the screen from the car, and a tile beside
+//   it (the one it came from, or the one it turns onto) may leave it room on
+//   one side only. The car leans into the corner from the swipe until it
+//   leaves the turn area, and levels out after the turn.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -96,33 +97,12 @@ class DodgePlanner {
     return out;
   }
 
-  // What to do on the next frame: the tilt (-1 left, 1 right, 0 none), and
-  // whether to brake, which only a line that would touch a hazard without it
-  // is worth: a brake costs rain.
-  struct Move {
-    int tilt = 0;
-    bool brake = false;
-  };
-  Move next(const DodgeView& view, bool mayBrake) {
-    if (view.fall <= 0) return {};
-    const Plan coast = plan(view, false);
-    if (coast.cost < kHazardZones.front().cost || !mayBrake) return {coast.tilt, false};
-    const Plan braking = plan(view, true);
-    if (braking.cost + kBrakeCost < coast.cost) return {braking.tilt, true};
-    return {coast.tilt, false};
-  }
-
- private:
-  // The cheapest line's cost and its first tilt.
-  struct Plan {
-    double cost;
-    int tilt;
-  };
-
-  Plan plan(const DodgeView& view, bool braking) {
-    setUp(view, braking);
+  // The tilt for the next frame: -1 left, 1 right, 0 none.
+  int next(const DodgeView& view) {
+    if (view.fall <= 0) return 0;
+    setUp(view);
     for (const Box& box : boxes_) {
-      if (box.skids) markSkids(box, box.zoneCount == 0);
+      if (box.skids) markSkids(box);
     }
     for (int k = 1; k <= frames_; ++k) {
       for (int i = 0; i < places_; ++i) {
@@ -171,16 +151,10 @@ class DodgePlanner {
       }
       std::swap(after, before);
     }
-    static int planCount = 0;
-    ++planCount;
-    if (std::getenv("PLANDUMP") && planCount == std::atoi(std::getenv("PLANDUMP"))) {
-      for (const Box& b : boxes_) if (b.bounds.yMax > -400) std::fprintf(stderr, "  box [%.1f..%.1f, %.1f..%.1f] z0=%g n=%zu %d-%d skid=%d\n", b.bounds.xMin, b.bounds.xMax, b.bounds.yMin, b.bounds.yMax, b.zones ? b.zones[0].cost : -1, b.zoneCount, b.from, b.to, b.skids);
-      for (int k = 1; k <= frames_; ++k) { std::fprintf(stderr, "  k%3d %s:", k, k < freezeAt_ || k >= steersAgainAt_ ? "s" : "-"); for (int i = 0; i < places_; ++i) { double c = cost(k,i); std::fprintf(stderr, "%c", c >= 1e6 ? 'X' : c >= 500 ? 'n' : c >= 200 ? 'p' : c >= 20 ? 'c' : '.'); } std::fprintf(stderr, " room:"); for (int i = 0; i < places_; i += 3) std::fprintf(stderr, "%d", room(k, i)); std::fprintf(stderr, " start %d body %.1f..%.1f skid:", start_, bodies_[std::size_t(k)].xMin, bodies_[std::size_t(k)].xMax); for (int i = 0; i < places_; i += 3) std::fprintf(stderr, "%d", skid(k, i)); std::fprintf(stderr, "\n"); if (k > 40) break; }
-    }
-    if (std::getenv("PLANDBG")) std::fprintf(stderr, "plan x=%.1f best=%.0f first=%d freeze=%d turn=%d frames=%d lean=%.1f origin=%.1f,%.1f own=[%.1f..%.1f,%.1f..%.1f] body0=[%.1f..%.1f,%.1f..%.1f] body%d=[%.1f..%.1f]\n", view.carX, after[std::size_t(start_)], first, freezeAt_, turnAt_, frames_, view.lean, view.origin.x, view.origin.y, view.ownBox.xMin, view.ownBox.xMax, view.ownBox.yMin, view.ownBox.yMax, bodyAt(0, start_).box.xMin, bodyAt(0,start_).box.xMax, bodyAt(0,start_).box.yMin, bodyAt(0,start_).box.yMax, std::min(frames_, turnAt_ + 10), bodyAt(std::min(frames_, turnAt_ + 10), start_).box.xMin, bodyAt(std::min(frames_, turnAt_ + 10), start_).box.xMax);
-    return {after[std::size_t(start_)], first};
+    return first;
   }
 
+ private:
   // The lanes the run controller keeps the car's centre in, and a frame's
   // slide.
   static constexpr double kLaneMin = 200;
@@ -198,13 +172,6 @@ class DodgePlanner {
   static constexpr double kLevelStep = 0.8;
   static constexpr int kLeanFrames = 5;
   static constexpr double kSpeedUp = 1.1;
-  // A brake begins the frame after its swipe does: the car slows to a
-  // quarter of its speed over 500 ms, holds it 500 ms, and speeds up again
-  // over 500 ms.
-  static constexpr int kBrakeFrom = 2;
-  static constexpr double kBrakeRampFrames = 30;
-  static constexpr double kBrakeHoldFrames = 31;
-  static constexpr double kBrakeCost = 5000;
   // Frames looked ahead: more than a slide across the road takes at top
   // speed, and a few past the last box.
   static constexpr int kMinFrames = 60;
@@ -229,28 +196,19 @@ class DodgePlanner {
   static constexpr double kCornerMiddle = 10;
 
   // A box to keep clear of from frame `from` to frame `to`, with its zones;
-  // a puddle makes the car skid.
+  // a puddle makes the car skid, from now on if it is on it now.
   struct Box {
     eng::Bounds bounds;
-    const Zone* zones;
-    std::size_t zoneCount;
+    std::span<const Zone> zones;
     int from;
     int to;
     bool skids;
+    bool entered;
   };
 
   // The first frame after which the road has come down so far.
   int frameAt(double distance) const {
     return int(std::lower_bound(scroll_.begin(), scroll_.end(), distance) - scroll_.begin());
-  }
-
-  // The share of its speed the car drives at so many frames into a brake.
-  static double brakeShare(int frame) {
-    const double f = frame + 1;
-    if (f <= 0) return 1;
-    if (f <= kBrakeRampFrames) return 1 - 0.75 * f / kBrakeRampFrames;
-    if (f <= kBrakeRampFrames + kBrakeHoldFrames) return 0.25;
-    return 0.25 + 0.75 * std::min(1.0, (f - kBrakeRampFrames - kBrakeHoldFrames) / kBrakeRampFrames);
   }
 
   double placeX(int i) const { return std::clamp(rawX(i), kLaneMin, kLaneMax); }
@@ -311,7 +269,7 @@ class DodgePlanner {
 
   // The places, the frames, the corner's frames, and every box as it shows
   // before the corner and after it.
-  void setUp(const DodgeView& view, bool braking) {
+  void setUp(const DodgeView& view) {
     carX_ = view.carX;
     shiftX_ = view.origin.x - view.carX;
     start_ = int(std::ceil((view.carX - kLaneMin) / kStep));
@@ -321,8 +279,7 @@ class DodgePlanner {
     scroll_.assign(std::size_t(kMaxFrames + 1), 0);
     for (int k = 1; k <= kMaxFrames; ++k) {
       const double before = scroll_[std::size_t(k - 1)];
-      const double share = (before >= view.speedUpIn ? kSpeedUp : 1) * (braking ? brakeShare(k - kBrakeFrom) : 1);
-      scroll_[std::size_t(k)] = before + view.fall * share;
+      scroll_[std::size_t(k)] = before + view.fall * (before >= view.speedUpIn ? kSpeedUp : 1);
     }
 
     constexpr int kNever = std::numeric_limits<int>::max() / 2;
@@ -341,12 +298,12 @@ class DodgePlanner {
     boxes_.clear();
     bodies_.clear();
     for (double k = 0, lean = view.lean; k <= kMaxFrames; lean = leanAfter(view, int(++k), lean)) {
-      const eng::Bounds b = leaning(view.ownBox, lean);
+      const eng::Bounds b = lean == 0 ? view.ownBox : leaning(view.ownBox, lean);
       bodies_.push_back({b.xMin, view.origin.y + b.yMin, b.xMax, view.origin.y + b.yMax});
     }
     const eng::Bounds& car = bodies_.front();
-    for (const eng::Bounds& b : view.hazards) addBoxes(view, b, kHazardZones.data(), kHazardZones.size(), nullptr);
-    for (const DodgeView::Puddle& p : view.puddles) addBoxes(view, p.box, nullptr, 0, &p);
+    for (const eng::Bounds& b : view.hazards) addBoxes(view, b, kHazardZones, nullptr);
+    for (const DodgeView::Puddle& p : view.puddles) addBoxes(view, p.box, {}, &p);
 
     frames_ = std::max(kMinFrames, freezeAt_ < kMaxFrames ? steersAgainAt_ + 1 : 0);
     for (const Box& box : boxes_) {
@@ -365,20 +322,15 @@ class DodgePlanner {
 
   // The box as it shows before the corner, and turned after it; a puddle is
   // a hazard where the car meets it too fast.
-  void addBoxes(const DodgeView& view, const eng::Bounds& b, const Zone* zones, std::size_t count,
+  void addBoxes(const DodgeView& view, const eng::Bounds& b, std::span<const Zone> zones,
                 const DodgeView::Puddle* puddle) {
     const auto add = [&](const eng::Bounds& at, int from, int to) {
-      const Zone* z = zones;
-      std::size_t n = count;
-      bool skids = false;
-      if (puddle) {
-        const bool fast = puddle->fastNow ||
-                          (puddle->fastAfterSpeedUp && bodies_.front().yMin - at.yMax > view.speedUpIn);
-        skids = !fast;
-        z = fast ? kHazardZones.data() : kPuddleZones.data();
-        n = puddle->entered ? 0 : fast ? kHazardZones.size() : kPuddleZones.size();
-      }
-      boxes_.push_back({at, z, n, from, to, skids});
+      if (!puddle) return boxes_.push_back({at, zones, from, to, false, false});
+      const bool fast =
+          puddle->fastNow || (puddle->fastAfterSpeedUp && bodies_.front().yMin - at.yMax > view.speedUpIn);
+      const std::span<const Zone> z = fast ? std::span<const Zone>(kHazardZones) : kPuddleZones;
+      // Entered, the puddle has done at entry all it does.
+      boxes_.push_back({at, puddle->entered ? std::span<const Zone>() : z, from, to, !fast, puddle->entered});
     };
     add(b, 1, turnAt_ - 1);
     if (view.corner) add(turned(*view.corner, b), turnAt_, std::numeric_limits<int>::max());
@@ -418,8 +370,7 @@ class DodgePlanner {
 
   // Adds what lying at each place costs while the box goes by.
   void mark(const Box& box) {
-    for (std::size_t z = 0; z < box.zoneCount; ++z) {
-      const Zone& zone = box.zones[z];
+    for (const Zone& zone : box.zones) {
       eachFrameBeside(box, zone.ahead, zone.behind, [&](int k) {
         for (int i = 0; i < places_; ++i) {
           const eng::Bounds car = bodyAt(k, i).box;
@@ -434,18 +385,16 @@ class DodgePlanner {
   // Where the car would lie on the puddle, frame by frame. It enters the
   // puddle where its box meets it; once on it, its skidding box keeps it
   // there while that box still meets it.
-  void markSkids(const Box& box, bool entered) {
-    std::vector<std::uint8_t> on(std::size_t(places_), entered ? 1 : 0);
-    for (int k = std::max(1, box.from); k <= std::min(frames_, box.to); ++k) {
-      const double shift = scroll_[std::size_t(k)];
+  void markSkids(const Box& box) {
+    std::vector<std::uint8_t> on(std::size_t(places_), box.entered ? 1 : 0);
+    eachFrameBeside(box, 0, 0, [&](int k) {
       for (int i = 0; i < places_; ++i) {
         const double grown = on[std::size_t(i)] ? kSkidGrowth : 0;
         const eng::Bounds car = bodyAt(k, i).box;
-        on[std::size_t(i)] = car.xMax + grown >= box.bounds.xMin && car.xMin - grown <= box.bounds.xMax &&
-                             car.yMax >= box.bounds.yMin + shift && car.yMin <= box.bounds.yMax + shift;
+        on[std::size_t(i)] = car.xMax + grown >= box.bounds.xMin && car.xMin - grown <= box.bounds.xMax;
         if (on[std::size_t(i)]) skid(k, i) = 1;
       }
-    }
+    });
   }
 
   double carX_ = 0;

@@ -25,10 +25,7 @@ class RoadDriver {
   // Call between frames.
   void step(const Game& game) {
     if (swipeWindowClosing(game)) swipe(game);
-    if (recorder_.busy()) return;
-    const DodgePlanner::Move move = steer(game);
-    if (move.brake) brake();
-    tilt(move.tilt);
+    if (!recorder_.busy()) tilt(steer(game));
   }
 
   // Holds the device level from the next frame on.
@@ -36,29 +33,26 @@ class RoadDriver {
 
   ScriptRecorder& recorder() { return recorder_; }
   int swipes() const { return corners_.swipes(); }
-  int brakes() const { return brakes_; }
 
  private:
   // A swipe ends on the frame after it began, so that the tilt waits one
   // frame for it at most.
   static constexpr const char* kSwipeMs = "1";
-  static constexpr const char* kBrake = "drag 320 300 320 700 1";
-  // Brakes kept for a road that leaves no line past a hazard: seven fill
-  // the rain gauge and the flood wave ends the run.
-  static constexpr int kMostBrakes = 3;
   // The swipe begins this many frames before the car leaves the turn area:
   // the car leans into the corner from the swipe until the world turns, and
   // a car that leans wide has less room past what lies beyond the corner.
   static constexpr double kSwipeLead = 8;
 
   // Outside a turn area too, so that the corner driver sees the car leave it.
-  bool swipeWindowClosing(const Game& game) const {
+  static bool swipeWindowClosing(const Game& game) {
     const ObjectDef* car = game.player.get();
-    if (!car || !car->turnEnabled || !game.roadway) return true;
-    const RoadAhead ahead = roadAhead(game);
-    const double fall = -car->move_vel_y.value_or(0) * eng::kFrameMs / 1000;
-    return !ahead.corner || fall <= 0 || ahead.corner->areaOutIn <= kSwipeLead * fall;
+    if (!car || !car->turnEnabled) return true;
+    const std::optional<DodgeView::Corner> corner = roadAhead(game).corner;
+    return !corner || corner->areaOutIn <= kSwipeLead * fallOf(*car);
   }
+
+  // How far the road moves down the screen in a frame.
+  static double fallOf(const ObjectDef& car) { return -car.move_vel_y.value_or(0) * eng::kFrameMs / 1000; }
 
   void swipe(const Game& game) {
     if (const std::optional<Turn> turn = corners_.swipeDue(game)) {
@@ -69,43 +63,28 @@ class RoadDriver {
     }
   }
 
-  DodgePlanner::Move steer(const Game& game) {
+  int steer(const Game& game) {
     const ObjectDef* car = game.player.get();
     if (!car || car->gameover || car->turnEnabled || game.game_paused || game.curState != RunState::normal) {
-      return {};
+      return 0;
     }
-    RoadAhead ahead = roadAhead(game);
-    DodgeView view;
-    view.carX = car->x();
+    DodgeView view = roadAhead(game);
     // The car's own box about its origin when it does not skid: all that its
     // picture has covered, as it wobbles.
     const eng::Ref<eng::Sprite>& picture = car->state.animation.sprite_anim;
     eng::Bounds own = eng::Bounds::none();
-    const bool skidding = picture && picture->sequence() == "Car_Fishtail";
-    if (!car->accumulateBounds(eng::Affine{}, own)) return {};
-    if (!skidding) ownBox_.include(own);
+    if (!car->accumulateBounds(eng::Affine{}, own)) return 0;
+    if (!picture || picture->sequence() != "Car_Fishtail") ownBox_.include(own);
+    view.carX = car->x();
     view.ownBox = ownBox_;
     view.lean = car->rotation();
     const eng::Bounds shown = car->contentBounds();
     const eng::Bounds turned = DodgePlanner::leaning(own, view.lean);
     view.origin = {shown.xMin - turned.xMin, shown.yMin - turned.yMin};
-    view.fall = -car->move_vel_y.value_or(0) * eng::kFrameMs / 1000;
-    view.speedUpIn = ahead.speedUpIn;
-    view.hazards = std::move(ahead.hazards);
-    view.puddles = std::move(ahead.puddles);
-    if (ahead.corner) {
-      view.corner = DodgeView::Corner{ahead.corner->areaIn, ahead.corner->areaOutIn, ahead.corner->pivotIn,
-                                      ahead.corner->centre, ahead.corner->turn == Turn::left};
-    }
+    view.fall = fallOf(*car);
     view.leftOK = car->slideLeftOK;
     view.rightOK = car->slideRightOK;
-    view.slideTiles = std::move(ahead.slideTiles);
-    return planner_.next(view, !std::getenv("NOBRAKE") && brakes_ < kMostBrakes && car->state.controls.brakingAllowed);
-  }
-
-  void brake() {
-    ++brakes_;
-    recorder_.play(kBrake);
+    return planner_.next(view);
   }
 
   void tilt(int way) {
@@ -118,7 +97,6 @@ class RoadDriver {
   CornerDriver corners_;
   DodgePlanner planner_;
   int tilt_ = 0;
-  int brakes_ = 0;
   eng::Bounds ownBox_ = eng::Bounds::none();
 };
 
