@@ -32,6 +32,14 @@ inline std::string slurp(const fs::path& file) {
   return text.str();
 }
 
+// Runs the game from the folder; `env` goes before the binary.
+inline Result runIn(const fs::path& dir, const std::string& args, const std::string& env = "") {
+  const std::string command = "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " + args +
+                              " > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+}
+
 struct RunnerFixture : ::testing::Test {
   fs::path dir;
 
@@ -44,14 +52,8 @@ struct RunnerFixture : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the game from the temp folder; `env` goes before the binary.
-  Result run(const std::string& args, const std::string& env = "") const {
-    const std::string command = "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " +
-                                args + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"),
-            slurp(dir / "err.txt")};
-  }
+  // Runs the game from the temp folder.
+  Result run(const std::string& args, const std::string& env = "") const { return runIn(dir, args, env); }
 };
 
 // Pixels of a PNG the game wrote.
