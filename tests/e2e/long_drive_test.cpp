@@ -1,7 +1,8 @@
 // A drive past 5000 feet, taken in-process by a player who steers clear of
 // every hazard and takes every corner, then played by the real binary from
 // the script that player's touches and tilts make: the binary's console,
-// picture, display tree and record show the same run, frame for frame.
+// display tree and record show the same run, frame for frame, and its
+// picture at the mark shows the distance.
 
 #include <cstdlib>
 #include <filesystem>

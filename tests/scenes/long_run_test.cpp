@@ -1,5 +1,5 @@
-// Long runs driven in-process by a player who takes every corner and steers
-// clear of every hazard, on roads chosen for nothing in particular.
+// A long run driven in-process by a player who takes every corner and steers
+// clear of every hazard.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,11 @@
 namespace rw::test {
 namespace {
 
-class LongRun : public LongDriveApp, public ::testing::WithParamInterface<std::uint32_t> {};
+using LongRun = LongDriveApp;
 
-TEST_P(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWithoutACrash) {
-  seed = GetParam();
+TEST_F(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWithoutACrash) {
+  // A road like any other; the end-to-end long drive takes another.
+  seed = 3;
   const RoadDriver& driver = driveToTheMark();
   const std::string out = console();
   ASSERT_FALSE(game().player->gameover) << "crashed at " << game().player->totalFeetTraveled << " ft after "
@@ -28,8 +29,6 @@ TEST_P(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWith
   EXPECT_EQ(out.find("Too fast on puddle"), std::string::npos);
   EXPECT_EQ(out.find("Crashed"), std::string::npos);
 }
-
-INSTANTIATE_TEST_SUITE_P(Roads, LongRun, ::testing::Values(3U, 1000U));
 
 }  // namespace
 }  // namespace rw::test
