@@ -25,6 +25,9 @@ struct Result {
   std::string err;
 };
 
+// Runs the game from the folder; `env` goes before the binary.
+inline Result runIn(const fs::path& dir, const std::string& args, const std::string& env = "");
+
 inline std::string slurp(const fs::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -46,17 +49,18 @@ struct RunnerFixture : ::testing::Test {
   void write(const std::string& name, const std::string& text) const { scratch.write(name, text); }
 
   // Runs the game from the temp folder; `env` goes before the binary.
-  Result run(const std::string& args, const std::string& env = "") const {
-    const std::string command = "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " +
-                                args + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"),
-            slurp(dir / "err.txt")};
-  }
+  Result run(const std::string& args, const std::string& env = "") const { return runIn(dir, args, env); }
 };
 
 // Pixels of a PNG the game wrote.
 using Rgba = eng::Color;
 using Png = eng::test::Picture;
+
+inline Result runIn(const fs::path& dir, const std::string& args, const std::string& env) {
+  const std::string command = "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " + args +
+                              " > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+}
 
 }  // namespace e2e

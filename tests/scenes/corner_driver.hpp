@@ -27,29 +27,46 @@ inline std::optional<Turn> cornerUnderCar(const Game& game) {
   return std::nullopt;
 }
 
+// Inside a turn area, past it with a swipe waiting for the pivot, or turning.
+inline bool cornerUnderWay(const Game& game) {
+  const ObjectDef& car = *game.player;
+  return car.turnEnabled || car.turnDirection || game.curState == RunState::rotating;
+}
+
 class CornerDriver {
  public:
-  // Call once a frame; swipes at most once per turn area.
-  void step(Game& game, eng::Input& input) {
+  // Where a swipe starts and ends, in content units.
+  static constexpr eng::Vec2 kSwipeFrom{320, 500};
+  static constexpr eng::Vec2 swipeTo(Turn turn) {
+    return {kSwipeFrom.x + (turn == Turn::right ? kSwipe : -kSwipe), kSwipeFrom.y};
+  }
+
+  // Call once a frame: the way to swipe now, at most once per turn area.
+  std::optional<Turn> swipeDue(const Game& game) {
     const bool inside = game.player && game.player->turnEnabled;
-    if (inside && !swiped_) {
-      if (const std::optional<Turn> turn = cornerUnderCar(game)) {
-        const double dx = *turn == Turn::right ? kSwipe : -kSwipe;
-        input.touch().feed(eng::TouchPhase::began, kFinger, {kStartX, kStartY});
-        input.touch().feed(eng::TouchPhase::moved, kFinger, {kStartX + dx / 2, kStartY});
-        input.touch().feed(eng::TouchPhase::ended, kFinger, {kStartX + dx, kStartY});
-        swiped_ = true;
-        ++swipes_;
-      }
+    std::optional<Turn> due;
+    if (inside && !swiped_) due = cornerUnderCar(game);
+    if (due) {
+      swiped_ = true;
+      ++swipes_;
     }
     if (!inside) swiped_ = false;
+    return due;
+  }
+
+  // Call once a frame: a swipe that is due goes straight to the touch screen.
+  void step(const Game& game, eng::Input& input) {
+    const std::optional<Turn> turn = swipeDue(game);
+    if (!turn) return;
+    const eng::Vec2 to = swipeTo(*turn);
+    input.touch().feed(eng::TouchPhase::began, kFinger, kSwipeFrom);
+    input.touch().feed(eng::TouchPhase::moved, kFinger, {(kSwipeFrom.x + to.x) / 2, to.y});
+    input.touch().feed(eng::TouchPhase::ended, kFinger, to);
   }
   int swipes() const { return swipes_; }
 
  private:
   static constexpr double kSwipe = 300;
-  static constexpr double kStartX = 320;
-  static constexpr double kStartY = 500;
   static constexpr eng::TouchId kFinger = 7;
   bool swiped_ = false;
   int swipes_ = 0;
