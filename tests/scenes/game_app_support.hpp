@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -36,6 +37,7 @@ class GameApp : public ::testing::Test {
     config.window = window;
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
+    config.seed = seed;
     auto created = eng::App::create(config);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
@@ -125,6 +127,8 @@ class GameApp : public ::testing::Test {
   test_support::ScratchDir docs;
   // The window launch() opens, in pixels.
   eng::WindowSize window;
+  // The seed of the random road and layouts.
+  std::uint32_t seed = 0;
 
  private:
   // Failures print to stdout too: once the test has failed, what the capture
