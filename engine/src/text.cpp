@@ -82,7 +82,6 @@ void Text::setText(std::string_view text) {
   measure();
 }
 
-
 void Text::setSize(double size) {
   if (isReleased() || size == style_.size) return;
   style_.size = size;
@@ -146,7 +145,9 @@ void Text::refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const {
   linesH_ = lines ? lines->h : 0;
   // A text with room kept has its texture even while empty. While the lines
   // fit (without room: have the same size) they are drawn again into it.
-  if (lines || !style_.room.empty()) {
+  if (!lines && style_.room.empty()) {
+    texture_.reset();
+  } else {
     const auto [w, h] = capacity(font, pixelSize);
     const bool reusable = texture_ && (!style_.room.empty() || (texture_->width() == w && texture_->height() == h));
     if (!(reusable && texture_->redraw(lines, h))) {

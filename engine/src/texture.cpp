@@ -34,12 +34,11 @@ bool Texture::redraw(const SDL_Surface* surface, int rows) {
   int pitch = 0;
   if (SDL_LockTexture(tex_, nullptr, &pixels, &pitch) != 0) return false;
   auto* row = static_cast<Uint8*>(pixels);
+  const auto* from = surface ? static_cast<const Uint8*>(surface->pixels) : nullptr;
   const std::size_t used = std::size_t(w) * 4;
   for (int y = 0; y < h_; ++y, row += pitch) {
     const std::size_t copied = y < h ? used : 0;
-    if (copied) {
-      std::memcpy(row, static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch, copied);
-    }
+    if (copied) std::memcpy(row, from + std::ptrdiff_t(y) * surface->pitch, copied);
     std::memset(row + copied, 0, std::size_t(w_) * 4 - copied);
   }
   SDL_UnlockTexture(tex_);

@@ -67,13 +67,15 @@ TEST_F(RenderText, TextsWithRoomRedrawInPlaceWhatANewTextWouldDraw) {
     TextOptions options;
     std::vector<std::string> texts;
   };
-  const TextOptions line{.left = 33, .top = 40, .fontSize = 32, .align = TextAlign::Right, .room = "99999 ft"};
-  const TextOptions box{.left = 20, .top = 300, .width = 365, .height = 60, .fontSize = 26,
+  const TextOptions line{
+      .text = {}, .left = 33, .top = 40, .fontSize = 32, .align = TextAlign::Right, .room = "99999 ft"};
+  const TextOptions box{.text = {}, .left = 20, .top = 300, .width = 365, .height = 60, .fontSize = 26,
                         .align = TextAlign::Center, .room = std::string(96, ' ')};
   const Case cases[] = {
       {"a line", 640, line, {"12345 ft", "7 ft", "", "301 ft"}},
       {"a line on a dense screen", 1280, line, {"12345 ft", "7 ft"}},
-      {"a box", 640, box, {"A hint that wraps over two lines or more", "Short", "Three lines of it: one two three four five six"}},
+      {"a box", 640, box,
+       {"A hint that wraps over two lines or more", "Short", "Three lines of it: one two three four five six"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,9 +41,9 @@ class RoadDriver {
     return hit ? hit->contentBounds() : obj.contentBounds();
   }
 
-  static double centre(const eng::Bounds& b) { return (b.xMin + b.xMax) / 2; }
-
-  static double towards(double from, double to) { return to > from + kClearance ? kTilt : to < from - kClearance ? -kTilt : 0; }
+  static double towards(double from, double to) {
+    return to > from + kClearance ? kTilt : to < from - kClearance ? -kTilt : 0;
+  }
 
   static double steer(const Game& game, const ObjectDef& car) {
     if (car.gameover || car.turnEnabled) return 0;
@@ -62,8 +62,8 @@ class RoadDriver {
         coin = b;
       }
     }
-    const double x = centre(body);
-    if (!danger) return coin ? towards(x, centre(*coin)) : 0;
+    const double x = body.centerX();
+    if (!danger) return coin ? towards(x, coin->centerX()) : 0;
     // Round the hazard on the nearer side the road leaves room on.
     const double half = (body.xMax - body.xMin) / 2;
     const double left = danger->xMin - kClearance - half;
