@@ -1,8 +1,10 @@
 // The whole game headless, timed in one process: launch to the first title
 // frame and the building of a run against a phone's budgets, a frame of a
-// real run (update and draw) against a raw SDL loop drawing the same shown
-// sprites, the allocations of those frames, and the peak memory. The results
-// go to stderr; stdout carries the game's own console.
+// real run (update and draw, driven by a player who takes the corners, steers
+// clear of what would end the run and picks up coins) against a raw SDL loop
+// drawing the same shown sprites, the allocations of those frames, and the
+// peak memory against its budget. The results go to stderr; stdout carries
+// the game's own console.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +31,7 @@
 #include "engine/visible_walk.hpp"
 #include "src/app/app_context.hpp"
 #include "src/app/startup.hpp"
-#include "tests/scenes/corner_driver.hpp"
+#include "tests/scenes/road_driver.hpp"
 #include "tests/support/counting_new.hpp"
 
 namespace {
@@ -40,6 +43,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr double kFirstFrameBudgetMs = 150;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr double kMemoryBudgetMb = 60;
 constexpr int kFrames = 1200;
 constexpr int kRepeats = 5;
 
@@ -112,7 +116,8 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// What the raw loop draws: each shown image or sprite frame, where the game put it.
+// What the raw loop draws: each shown image or sprite frame, where, how big
+// and how turned the game put it.
 struct Drawn {
   SDL_Texture* texture;
   SDL_Rect src;
@@ -120,6 +125,23 @@ struct Drawn {
   double rotation;
   Uint8 alpha;
 };
+
+Drawn placed(const eng::Leaf& leaf, SDL_Texture* texture) {
+  const eng::Affine m = leaf.contentTransform();
+  const eng::Box box = leaf.ownBox();
+  const eng::Vec2 centre = m.apply({box.x + box.w / 2, box.y + box.h / 2});
+  const double w = box.w * std::hypot(m.a, m.b);
+  const double h = box.h * std::hypot(m.c, m.d);
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const double alpha = std::clamp(leaf.alpha(), 0.0, 1.0);
+  return Drawn{texture,
+               {0, 0, std::min(tw, int(box.w)), std::min(th, int(box.h))},
+               {float(centre.x - w / 2), float(centre.y - h / 2), float(w), float(h)},
+               std::atan2(m.b, m.a) * 180 / M_PI,
+               Uint8(std::lround(255 * alpha))};
+}
 
 double rawLoopMs(const eng::Ref<eng::Group>& stage, int& drawnCount) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -140,13 +162,7 @@ double rawLoopMs(const eng::Ref<eng::Group>& stage, int& drawnCount) {
       }
     }
     if (!texture) return false;
-    const eng::Bounds b = object->contentBounds();
-    const SDL_FRect dst{float(b.xMin), float(b.yMin), float(b.xMax - b.xMin), float(b.yMax - b.yMin)};
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    drawn.push_back({texture, {0, 0, std::min(w, int(dst.w)), std::min(h, int(dst.h))}, dst, object->rotation(),
-                     Uint8(255 * object->alpha())});
+    drawn.push_back(placed(dynamic_cast<const eng::Leaf&>(*object), texture));
     return false;
   });
   // Walked topmost first; drawn bottom first.
@@ -158,7 +174,12 @@ double rawLoopMs(const eng::Ref<eng::Group>& stage, int& drawnCount) {
     SDL_RenderClear(r);
     for (const Drawn& d : drawn) {
       SDL_SetTextureAlphaMod(d.texture, d.alpha);
-      SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.rotation, nullptr, SDL_FLIP_NONE);
+      // The plain copy where nothing turns, as a hand-written loop would.
+      if (d.rotation == 0) {
+        SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
+      } else {
+        SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.rotation, nullptr, SDL_FLIP_NONE);
+      }
     }
     SDL_RenderFlush(r);
   }
@@ -178,38 +199,52 @@ int countObjects(const eng::Ref<eng::DisplayObject>& root) {
 }
 
 // A run driven on for kFrames frames, then the raw loop over what it shows.
+// A run that crashed would be timing the score panel: that fails the bench.
 bool measureRun() {
   Session session(kRepeats);
   if (!session.launch() || !session.play()) return false;
-  rw::test::CornerDriver driver;
-  // Past the countdown, into the road proper.
+  rw::test::RoadDriver driver(*session.app, *session.input);
+  // Past the countdown, into the road proper, drawn as a player sees it.
   for (int i = 0; i < 60 * 4; ++i) {
-    driver.step(session.game(), *session.input);
-    session.app->tick();
-  }
-  const int objects = countObjects(session.app->stage());
-  const long allocationsBefore = test_support::allocations.load();
-  const auto start = Clock::now();
-  for (int f = 0; f < kFrames; ++f) {
-    driver.step(session.game(), *session.input);
+    driver.step(session.game());
     session.frame();
   }
-  const double gameMs = msSince(start);
-  const long allocated = test_support::allocations.load() - allocationsBefore;
-  const bool crashed = session.game().player->gameover;
+  const std::size_t runObjects = session.game().objects.size();
+  const int objects = countObjects(session.app->stage());
+  // The headless sound backend's record of calls is the test's, not the game's.
+  session.audio->setRecording(false);
+  // The driver is the player, not the game: only the frames are timed and counted.
+  double gameMs = 0;
+  long allocated = 0;
+  for (int f = 0; f < kFrames; ++f) {
+    driver.step(session.game());
+    const long allocationsBefore = test_support::allocations.load();
+    const auto start = Clock::now();
+    session.frame();
+    gameMs += msSince(start);
+    allocated += test_support::allocations.load() - allocationsBefore;
+  }
+  const rw::ObjectDef& car = *session.game().player;
+  if (car.gameover || session.game().game_paused) {
+    std::fprintf(stderr, "the run crashed at %.0f ft: its frames would not be those of a run\n",
+                 car.totalFeetTraveled);
+    return false;
+  }
   // Before the raw loop loads its own copies of the art.
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
 
   int drawn = 0;
   const double rawMs = rawLoopMs(session.app->stage(), drawn);
-  std::fprintf(stderr, "run frame (update and draw, %d objects on the stage, %.0f ft%s): %.3f ms\n", objects,
-               session.game().player->totalFeetTraveled, crashed ? ", crashed" : "", gameMs / kFrames);
+  std::fprintf(stderr,
+               "run frame (update and draw, %zu run objects, %d on the stage, %.0f ft, %d corners, %.0f$): %.3f ms\n",
+               runObjects, objects, car.totalFeetTraveled, driver.swipes(), car.num_coins.value_or(0),
+               gameMs / kFrames);
   std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
   std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
-  std::fprintf(stderr, "peak memory of the launch and run: %.1f MB (aim: under 60 MB)\n",
-               double(usage.ru_maxrss) / 1024);
-  std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame)\n", kFrames, allocated,
+  std::fprintf(stderr, "peak memory of the launch and run: %.1f MB = %.0f%% of %.0f MB\n",
+               double(usage.ru_maxrss) / 1024, 100 * double(usage.ru_maxrss) / 1024 / kMemoryBudgetMb, kMemoryBudgetMb);
+  std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame; aim: none)\n", kFrames, allocated,
                double(allocated) / kFrames);
 
   return true;
@@ -229,11 +264,9 @@ bool measureLaunches() {
     const auto building = Clock::now();
     session.game().initGame();
     builds.push_back(msSince(building));
-    // Again, with the art already loaded: a second run of the same launch.
-    session.game().cleanUp();
-    session.game().setView(eng::Group::create());
+    // Again, as the score panel's DRIVE AGAIN does: a second run of the same launch.
     const auto rebuilding = Clock::now();
-    session.game().initGame();
+    session.game().reset();
     rebuilds.push_back(msSince(rebuilding));
   }
   const double launch = median(launches);

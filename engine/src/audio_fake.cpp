@@ -44,6 +44,7 @@ void FakeAudio::dispose(Sound sound) {
 }
 
 std::optional<Channel> FakeAudio::play(Sound sound, PlayOptions options) {
+  if (!recording_) return ChannelAudio::play(sound, std::move(options));
   Played call{pathOf(sound), options.loops, options.startAt, options.volume,
               static_cast<bool>(options.onComplete), std::nullopt};
   call.channel = ChannelAudio::play(sound, std::move(options));
@@ -52,7 +53,7 @@ std::optional<Channel> FakeAudio::play(Sound sound, PlayOptions options) {
 }
 
 void FakeAudio::playEventSound(Sound sound) {
-  note<PlayedEvent>(pathOf(sound));
+  if (recording_) note<PlayedEvent>(pathOf(sound));
   ChannelAudio::playEventSound(sound);
 }
 

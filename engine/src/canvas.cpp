@@ -10,6 +10,9 @@ namespace {
 
 // Longest miter, in half stroke widths, before a sharp corner is cut.
 constexpr double kMiterLimit = 4;
+// Room for the longest batch a busy scene sends, so that the buffers do not
+// grow in the middle of a run.
+constexpr std::size_t kBatchQuads = 512;
 
 Vec2 unitNormal(Vec2 from, Vec2 to) {
   const double dx = to.x - from.x;
@@ -52,7 +55,11 @@ Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend
     : renderer_(renderer),
       owner_(std::move(owner)),
       customBlend_(customBlend),
-      solid_(whiteTexel(owner_)) {}
+      solid_(whiteTexel(owner_)) {
+  vertices_.reserve(4 * kBatchQuads);
+  indices_.reserve(6 * kBatchQuads);
+  band_.reserve(2 * kBatchQuads);
+}
 
 void Canvas::begin(double pixelsPerUnit) {
   ppu_ = pixelsPerUnit;

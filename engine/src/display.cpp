@@ -58,13 +58,16 @@ Ref<Image> Display::newImageRect(const std::string& path, double w, double h, do
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   const FontFace& face = fonts_.faceFor(o.font);
-  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align};
+  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.room};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
     style.fontFile = root_ / fonts_.defaultFile();
     style.bold = false;
   }
-  return adopt(Text::create(fontCache_, o.text, std::move(style), o.left, o.top), parent);
+  Ref<Text> text = Text::create(fontCache_, o.text, std::move(style), o.left, o.top);
+  // Others wait for their first paint, so that one never shown costs nothing.
+  if (!o.room.empty()) text->prepare(renderer_.textureOwner(), screen_.pixelsPerUnit());
+  return adopt(std::move(text), parent);
 }
 
 Ref<Texture> Display::loadTexture(const std::string& path) {

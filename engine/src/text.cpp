@@ -1,6 +1,7 @@
 #include "engine/text.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <SDL2/SDL_ttf.h>
@@ -71,12 +72,13 @@ Ref<Text> Text::create(Ref<FontCache> fonts, std::string text, TextStyle style, 
 
 Text::Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style)
     : Leaf(p), fonts_(std::move(fonts)), text_(std::move(text)), style_(std::move(style)) {
+  text_.reserve(style_.room.size());
   measure();
 }
 
-void Text::setText(std::string text) {
+void Text::setText(std::string_view text) {
   if (isReleased() || text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text);
   measure();
 }
 
@@ -108,23 +110,62 @@ void Text::measure() {
   SDL_FreeSurface(lines);
 }
 
-void Text::refreshTexture(Canvas& canvas, int pixelSize) const {
+// Pixels a new texture for these lines gets. Without room kept, their own
+// size. With it, a power of two each way, which keeps the lines' edges exact in
+// texture coordinates, big enough for what the text may become: the box, or
+// the room on a single line.
+std::pair<int, int> Text::capacity(TTF_Font* font, int pixelSize) const {
+  if (style_.room.empty()) return {linesW_, linesH_};
+  const double unitsToPixels = pixelSize / style_.size;
+  int w = linesW_;
+  int h = linesH_;
+  if (style_.boxWidth) {
+    w = std::max(w, int(std::lround(*style_.boxWidth * unitsToPixels)));
+  } else if (font) {
+    int widest = 0;
+    TTF_SizeUTF8(font, style_.room.c_str(), &widest, nullptr);
+    w = std::max(w, widest + strikeOf(style_, pixelSize));
+    h = std::max(h, TTF_FontHeight(font));
+  }
+  // Only the rows the box shows are kept.
+  if (style_.boxHeight) h = int(std::ceil(*style_.boxHeight * unitsToPixels));
+  return {int(std::bit_ceil(unsigned(std::max(w, 1)))), int(std::bit_ceil(unsigned(std::max(h, 1))))};
+}
+
+void Text::prepare(const Ref<TextureOwner>& owner, double pixelsPerUnit) const {
+  refreshTexture(owner, pixelSizeOf(style_.size * pixelsPerUnit));
+}
+
+void Text::refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const {
   stale_ = false;
   texturePixelSize_ = pixelSize;
   TTF_Font* font = fonts_->get(style_.fontFile, pixelSize);
   SDL_Surface* lines = renderLines(font, text_, style_, pixelSize);
-  texture_ = Texture::fromSurface(canvas.textureOwner(), lines);
+  linesW_ = lines ? lines->w : 0;
+  linesH_ = lines ? lines->h : 0;
+  // A text with room kept has its texture even while empty. While the lines
+  // fit (without room: have the same size) they are drawn again into it.
+  if (!lines && style_.room.empty()) {
+    texture_.reset();
+  } else {
+    const auto [w, h] = capacity(font, pixelSize);
+    const bool reusable = texture_ && (!style_.room.empty() || (texture_->width() == w && texture_->height() == h));
+    if (!(reusable && texture_->redraw(lines, h))) {
+      texture_ = Texture::writable(owner, w, h);
+      if (texture_ && !texture_->redraw(lines, h)) texture_.reset();
+    }
+  }
   SDL_FreeSurface(lines);
 }
 
 void Text::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
   const int pixelSize = pixelSizeOf(style_.size * canvas.pixelsPerUnit());
-  if (stale_ || pixelSize != texturePixelSize_) refreshTexture(canvas, pixelSize);
-  if (!texture_) return;
+  if (stale_ || pixelSize != texturePixelSize_) refreshTexture(canvas.textureOwner(), pixelSize);
+  if (!texture_ || linesW_ == 0) return;
   const double k = style_.size / pixelSize;  // texture pixels -> units
-  const double w = texture_->width() * k;
-  double h = texture_->height() * k;
-  SDL_FRect src{0, 0, float(texture_->width()), float(texture_->height())};
+  const double w = linesW_ * k;
+  double h = linesH_ * k;
+  SDL_FRect src{0, 0, float(linesW_), float(linesH_)};
   if (style_.boxHeight && h > *style_.boxHeight) {
     h = *style_.boxHeight;
     src.h = float(h / k);

@@ -196,6 +196,8 @@ void Game::removeFromDisplay(eng::Ref<eng::DisplayObject> object) {
 void Game::reset() {
   // A view of our own goes with the run; initGame then makes a new one.
   eng::Ref<eng::Group> view = ownsView_ ? nullptr : gameView;
+  // Held across the rebuild, the last run's art is not decoded again.
+  const std::vector<eng::Ref<eng::Texture>> art = display().liveTextures();
   cleanUp();
   if (view) setView(std::move(view));
   initGame();

@@ -20,6 +20,8 @@ constexpr const char* kMascotPath = "art/ui/mascot_base.png";
 constexpr double kPopTime = 500;
 constexpr double kHiddenScale = 0.1;
 constexpr std::size_t kListRoom = 8;
+// Characters a hint may have before showing it allocates.
+constexpr std::size_t kHintRoom = 96;
 
 bool reached(double now, double since, double span) { return now - since >= span - eng::kTimeSlackMs; }
 
@@ -35,7 +37,8 @@ MessageWidget::MessageWidget(Pass p, eng::App& app, std::function<bool()> gamePa
     : Group(p), app_(app), gamePaused_(std::move(gamePaused)), startTime_(app.clock().now()) {
   // The list outgrows five while no repeat comes; room for every hint the
   // road world gives keeps showing one from growing it.
-  messagesDisplayed_.reserve(kListRoom);
+  shown_.resize(kListRoom);
+  for (std::string& text : shown_) text.reserve(kHintRoom);
 }
 
 void MessageWidget::build() {
@@ -61,6 +64,7 @@ void MessageWidget::build() {
   text.font = kTextFont;
   text.fontSize = kTextSize;
   text.align = eng::TextAlign::Center;
+  text.room = std::string(kHintRoom, ' ');
   messageText_ = display.newText(text, messageGroup_.get());
   messageText_->setFillColor(eng::Color::rgba(30, 30, 30));
 
@@ -78,14 +82,14 @@ void MessageWidget::showMessage(std::string_view text) {
   const double now = app_.clock().now();
   if (!reached(now, startTime_, messageDelay)) return;
 
-  const bool repeat =
-      std::find(messagesDisplayed_.begin(), messagesDisplayed_.end(), text) != messagesDisplayed_.end();
-  if (repeat) {
-    if (messagesDisplayed_.size() >= numMessagesBeforeReset) messagesDisplayed_.clear();
+  const auto shownEnd = shown_.begin() + std::ptrdiff_t(shownCount_);
+  if (std::find(shown_.begin(), shownEnd, text) != shownEnd) {
+    if (shownCount_ >= numMessagesBeforeReset) shownCount_ = 0;
     return;
   }
-  messagesDisplayed_.emplace_back(text);
-  messageText_->setText(std::string(text));
+  if (shownCount_ == shown_.size()) shown_.emplace_back();
+  shown_[shownCount_++].assign(text);
+  messageText_->setText(text);
   messageDisplayed_ = true;
   messageGroup_->setScale(kHiddenScale, kHiddenScale);
   messageGroup_->setAlpha(0);
@@ -103,16 +107,18 @@ void MessageWidget::hideMessage() {
                                    .yScale = kHiddenScale,
                                    .alpha = 0,
                                    .time = kPopTime,
-                                   .easing = eng::Easing::inExpo,
-                                   .onStart = [self = weak_from_this()] {
-                                     if (const auto widget = self.lock()) {
-                                       static_cast<MessageWidget&>(*widget).resetTimer();
-                                     }
-                                   }});
+                                   .easing = eng::Easing::inExpo});
   resetTimer();
+  restartOnNextFrame_ = true;
 }
 
 void MessageWidget::onFrame() {
+  // Tweens step before the frame listeners, so this is the clock of the frame
+  // the hide started in.
+  if (restartOnNextFrame_) {
+    restartOnNextFrame_ = false;
+    resetTimer();
+  }
   if (!messageDisplayed_ || (gamePaused_ && gamePaused_())) return;
   if (!reached(app_.clock().now(), startTime_, displayDuration)) return;
   messageDisplayed_ = false;
@@ -121,8 +127,9 @@ void MessageWidget::onFrame() {
 
 void MessageWidget::cleanUp() {
   if (isReleased()) return;
-  messagesDisplayed_.clear();
+  shownCount_ = 0;
   messageDisplayed_ = false;
+  restartOnNextFrame_ = false;
   startTime_ = 0;
   mascotImg_.reset();
   messageText_.reset();

@@ -39,7 +39,9 @@ class MessageWidget : public eng::Group {
   void cleanUp();
 
   bool messageDisplayed() const { return messageDisplayed_; }
-  const std::vector<std::string>& messagesDisplayed() const { return messagesDisplayed_; }
+  std::vector<std::string> messagesDisplayed() const {
+    return {shown_.begin(), shown_.begin() + std::ptrdiff_t(shownCount_)};
+  }
   double startTime() const { return startTime_; }
   // Empty when the picture is missing.
   const eng::Ref<eng::Image>& mascotImg() const { return mascotImg_; }
@@ -52,8 +54,13 @@ class MessageWidget : public eng::Group {
 
   eng::App& app_;
   std::function<bool()> gamePaused_;
-  std::vector<std::string> messagesDisplayed_;
+  // The texts shown since the list was last emptied: the first shownCount_,
+  // kept in strings that keep their room from one hint to the next.
+  std::vector<std::string> shown_;
+  std::size_t shownCount_ = 0;
   bool messageDisplayed_ = false;
+  // The hide's tween starts on the next frame, and the clock restarts then.
+  bool restartOnNextFrame_ = false;
   double startTime_;
   eng::Ref<eng::Image> mascotImg_;
   eng::Ref<eng::Group> messageGroup_;

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "display_support.hpp"
 
@@ -55,6 +56,56 @@ TEST_F(RenderText, ChangedTextIsDrawnAnew) {
   t->setText("");
   EXPECT_EQ(t->width(), 0);
   EXPECT_EQ(litPixels(*shot("c.png")).count, 0);
+}
+
+// A text with room kept draws each text it is changed to exactly as a text
+// made with that text draws it, into the texture it was made with.
+TEST_F(RenderText, TextsWithRoomRedrawInPlaceWhatANewTextWouldDraw) {
+  struct Case {
+    const char* name;
+    int windowWidth;
+    TextOptions options;
+    std::vector<std::string> texts;
+  };
+  const TextOptions line{
+      .text = {}, .left = 33, .top = 40, .fontSize = 32, .align = TextAlign::Right, .room = "99999 ft"};
+  const TextOptions box{.text = {}, .left = 20, .top = 300, .width = 365, .height = 60, .fontSize = 26,
+                        .align = TextAlign::Center, .room = std::string(96, ' ')};
+  const Case cases[] = {
+      {"a line", 640, line, {"12345 ft", "7 ft", "", "301 ft"}},
+      {"a line on a dense screen", 1280, line, {"12345 ft", "7 ft"}},
+      {"a box", 640, box,
+       {"A hint that wraps over two lines or more", "Short", "Three lines of it: one two three four five six"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.windowWidth, c.windowWidth * 3 / 2);
+    TextOptions first = c.options;
+    first.text = "0 ft";
+    auto kept = display().newText(first);
+    const std::size_t bytes = display().textureMemory();
+    EXPECT_GT(bytes, 0U) << "made before its first paint";
+    for (const std::string& text : c.texts) {
+      kept->setText(text);
+      const auto changed = shot("changed.png");
+      kept->setVisible(false);
+      TextOptions fresh = c.options;
+      fresh.text = text;
+      fresh.room.clear();
+      auto made = display().newText(fresh);
+      made->setPosition(kept->x(), kept->y());
+      const auto expected = shot("made.png");
+      made->removeSelf();
+      made.reset();
+      kept->setVisible(true);
+      int differ = 0;
+      for (int y = 0; y < changed->height(); ++y) {
+        for (int x = 0; x < changed->width(); ++x) differ += changed->at(x, y) != expected->at(x, y);
+      }
+      EXPECT_EQ(differ, 0) << text;
+      EXPECT_EQ(display().textureMemory(), bytes) << text;
+    }
+  }
 }
 
 TEST_F(RenderText, DenseScreensDrawSharpTextOverTheSameBox) {

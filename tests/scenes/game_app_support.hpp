@@ -127,7 +127,7 @@ class GameApp : public ::testing::Test {
   test_support::ScratchDir docs;
   // The window launch() opens, in pixels.
   eng::WindowSize window;
-  // Of the random road and layouts.
+  // The seed of the random road and layouts.
   std::uint32_t seed = 0;
 
  private:

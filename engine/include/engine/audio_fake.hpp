@@ -105,6 +105,9 @@ class FakeAudio final : public ChannelAudio {
     return found;
   }
   void clearCalls() { calls_.clear(); }
+  // Off: calls are carried out but no longer noted, so that playing
+  // allocates nothing (a run measured for its allocations). On by default.
+  void setRecording(bool on) { recording_ = on; }
 
   // The playback reaches its natural end, as the mixer's thread would report it: the notice waits
   // for the next pumpNotices. False for a handle that is not playing.
@@ -115,7 +118,7 @@ class FakeAudio final : public ChannelAudio {
  private:
   template <class Call, class... Fields>
   void note(Fields&&... fields) {
-    calls_.emplace_back(std::in_place_type<Call>, Call{std::forward<Fields>(fields)...});
+    if (recording_) calls_.emplace_back(std::in_place_type<Call>, Call{std::forward<Fields>(fields)...});
   }
   Sound record(SoundKind kind, std::string_view path, Sound sound);
   std::string pathOf(Sound sound) const;
@@ -134,6 +137,7 @@ class FakeAudio final : public ChannelAudio {
   bool backendSeek(int /*slot*/, double /*seconds*/) override { return true; }
 
   std::vector<AudioCall> calls_;
+  bool recording_ = true;
   std::unordered_map<std::uint32_t, std::string> paths_;
 };
 

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/group.hpp"
 #include "engine/image.hpp"
@@ -48,6 +49,8 @@ struct TextOptions {
   std::string font = Fonts::kSystem;
   double fontSize = 24;
   TextAlign align = TextAlign::Left;
+  // See TextStyle::room.
+  std::string room = {};
 };
 
 // One display: the stage, its screen metrics, the resource root and fonts,
@@ -92,6 +95,9 @@ class Display {
   Ref<Texture> loadTexture(const std::string& path);
   // Bytes of texture memory in use.
   std::size_t textureMemory() const { return renderer_.textureMemory(); }
+  // Every texture loaded from a file that is still in use: held, they stay
+  // loaded for the next scene that shows them.
+  std::vector<Ref<Texture>> liveTextures() { return renderer_.textures().live(); }
 
   void render() { renderer_.render(*stage_, screen_); }
 

@@ -36,6 +36,7 @@ class Renderer {
   bool saveScreenshot(const std::string& path) const;
 
   TextureCache& textures() { return cache_; }
+  const Ref<TextureOwner>& textureOwner() const { return owner_; }
   // Bytes of texture memory in use (images and texts).
   std::size_t textureMemory() const { return owner_->bytesInUse; }
 

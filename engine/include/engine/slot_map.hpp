@@ -27,6 +27,14 @@ class SlotMap {
  public:
   using Key = Handle<Tag>;
 
+  SlotMap() = default;
+  // Room for this many entries at once before anything grows.
+  explicit SlotMap(std::size_t room) {
+    slots_.reserve(room);
+    free_.reserve(room);
+    order_.reserve(room);
+  }
+
   Key insert(T value) {
     std::uint32_t index;
     if (free_.empty()) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/fonts.hpp"
 #include "engine/leaf.hpp"
@@ -22,6 +24,9 @@ struct TextStyle {
   std::optional<double> boxHeight = std::nullopt;
   // Placement of the lines inside the box.
   TextAlign align = TextAlign::Left;
+  // Room for any text up to this one: setting one then allocates nothing and,
+  // on a single line no wider, draws into the same texture.
+  std::string room = {};
 };
 
 // Text in the fill colour (white by default). Single-line text is as wide as
@@ -34,27 +39,35 @@ class Text : public Leaf {
   Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style);
 
   const std::string& text() const { return text_; }
-  void setText(std::string text);
+  void setText(std::string_view text);
   double size() const { return style_.size; }
   void setSize(double size);
   const TextStyle& style() const { return style_; }
 
   Box ownBox() const override { return {0, 0, w_, h_}; }
+  // Draws the lines for a screen of this density ahead of the first paint,
+  // so that showing a text with room kept that was made hidden makes no
+  // texture then.
+  void prepare(const Ref<TextureOwner>& owner, double pixelsPerUnit) const;
 
  protected:
   void paint(Canvas& canvas, const Affine& toPixels, double alpha) const override;
 
  private:
   void measure();
-  void refreshTexture(Canvas& canvas, int pixelSize) const;
+  std::pair<int, int> capacity(TTF_Font* font, int pixelSize) const;
+  void refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const;
 
   Ref<FontCache> fonts_;
   std::string text_;
   TextStyle style_;
   double w_ = 0;
   double h_ = 0;
-  // Drawn lines, made at the screen's pixel size, remade only after a change.
+  // Drawn lines, made at the screen's pixel size, redrawn only after a
+  // change; they fill linesW_ x linesH_ pixels of the texture.
   mutable Ref<Texture> texture_;
+  mutable int linesW_ = 0;
+  mutable int linesH_ = 0;
   mutable int texturePixelSize_ = 0;
   mutable bool stale_ = true;
 };

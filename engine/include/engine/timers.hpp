@@ -23,7 +23,7 @@ using TimerHandle = Handle<TimerTag>;
 // timers freely; a cancelled timer never fires again.
 class Timers {
  public:
-  explicit Timers(const Clock& clock) : clock_(clock) {}
+  explicit Timers(const Clock& clock) : clock_(clock), timers_(kRoom) { due_.reserve(kRoom); }
 
   TimerHandle after(double delayMs, std::function<void()> fn);
   TimerHandle every(double periodMs, std::function<void()> fn);
@@ -48,6 +48,9 @@ class Timers {
     std::uint64_t order;
     TimerHandle handle;
   };
+
+  // Enough at once for a busy scene: past it, making one may allocate.
+  static constexpr std::size_t kRoom = 64;
 
   TimerHandle add(double delayMs, std::optional<double> periodMs, std::function<void()> fn);
 

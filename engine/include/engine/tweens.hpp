@@ -42,7 +42,7 @@ struct TweenParams {
 // object has been released, or that is cancelled, stops without calling back.
 class Tweens {
  public:
-  explicit Tweens(const Clock& clock) : clock_(clock) {}
+  explicit Tweens(const Clock& clock) : clock_(clock), tweens_(kRoom) {}
 
   TweenHandle to(const Ref<DisplayObject>& target, TweenParams params);
   // True when the tween was still running.
@@ -71,6 +71,9 @@ class Tweens {
     std::function<void()> onStart;
     std::function<void()> onComplete;
   };
+
+  // Enough at once for a busy scene: past it, making one may allocate.
+  static constexpr std::size_t kRoom = 64;
 
   static double get(const DisplayObject& object, Property property);
   static void set(DisplayObject& object, Property property, double value);

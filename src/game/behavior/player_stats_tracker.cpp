@@ -21,11 +21,16 @@ constexpr double kRowGap = 6;
 constexpr double kTextInset = 24;
 constexpr double kFontSize = 32;
 constexpr const char* kFont = "HelveticaNeueLTCom-BlkCn";
+// What the rows are made room for, so that a run's counts never make them a
+// new texture.
+constexpr double kWidestFeet = 999999;
+constexpr double kWidestCoins = 99999;
 
-eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, std::string label, eng::ReferencePoint anchor,
-                            double y) {
+eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, std::string label, std::string widest,
+                            eng::ReferencePoint anchor, double y) {
   eng::TextOptions options;
   options.text = std::move(label);
+  options.room = std::move(widest);
   options.font = kFont;
   options.fontSize = kFontSize;
   options.align = eng::TextAlign::Right;
@@ -49,13 +54,14 @@ void build(ObjectDef& obj) {
   state.d_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, distanceTop, &group);
   state.c_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, coinsTop, &group);
   // Distance grows up from the row's bottom, coins down from their row's top.
-  state.statsDistance =
-      rowText(display, group, distanceLabel(0), eng::ReferencePoint::BottomRight, distanceTop + kRowH - 4);
-  state.statsCoins = rowText(display, group, coinsLabel(0), eng::ReferencePoint::TopRight, coinsTop + 4);
+  state.statsDistance = rowText(display, group, distanceLabel(0), distanceLabel(kWidestFeet),
+                                eng::ReferencePoint::BottomRight, distanceTop + kRowH - 4);
+  state.statsCoins =
+      rowText(display, group, coinsLabel(0), coinsLabel(kWidestCoins), eng::ReferencePoint::TopRight, coinsTop + 4);
 }
 
-void setText(eng::Text& text, std::string label) {
-  if (text.text() != label) text.setText(std::move(label));
+void setText(eng::Text& text, const std::string& label) {
+  if (text.text() != label) text.setText(label);
 }
 
 void update(ObjectDef& obj) {

@@ -1,0 +1,72 @@
+// Counts C++ allocations in this test binary. Once a run is built, its frames
+// (update and draw) allocate nothing while it is played: corners taken, coins
+// picked up, hints shown, the distance and coin counts changing and the rain
+// gauge filling with each brake.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/road_driver.hpp"
+#include "support/counting_new.hpp"
+#include "ui/panel_app_support.hpp"
+
+namespace rw::test {
+namespace {
+
+constexpr int kFrames = 900;
+constexpr int kBrakeEvery = 200;
+
+class RunFrameAllocations : public PanelApp {
+ protected:
+  // The driver is the player, not the game: only the frame is counted.
+  long frame(RoadDriver& driver) {
+    driver.step(game());
+    const long before = test_support::allocations.load();
+    app().tick();
+    app().display().render();
+    return test_support::allocations.load() - before;
+  }
+  void brake() {
+    touch(eng::TouchPhase::began, {320, 300}, 9);
+    touch(eng::TouchPhase::moved, {320, 500}, 9);
+    touch(eng::TouchPhase::ended, {320, 700}, 9);
+  }
+};
+
+TEST_F(RunFrameAllocations, ARunPlayedOnAllocatesNothingAFrame) {
+  // Found by trying seeds: a road on which this driver meets coins and keeps going past these frames.
+  seed = 3;
+  launchWith(playedRecord());
+  driveRun();
+  // The headless sound backend's record of calls is the test's, not the game's.
+  audio().setRecording(false);
+  RoadDriver driver(app(), input());
+  // A first drawn frame: whatever a text first makes when it is first painted.
+  frame(driver);
+
+  const ObjectDef& car = *game().player;
+  const std::string feetBefore = car.state.player.statsDistance->text();
+  const double coinsBefore = car.num_coins.value_or(0);
+  const double gaugeBefore = car.waveIndicatorFill->yScale();
+  const std::vector<std::string> hintsBefore = game().message_widget->messagesDisplayed();
+  long allocated = 0;
+  for (int f = 1; f <= kFrames; ++f) {
+    if (f % kBrakeEvery == 0) brake();
+    allocated += frame(driver);
+  }
+
+  // What the frames were: a run still under way that did all of that.
+  ASSERT_FALSE(car.gameover) << "crashed at " << car.totalFeetTraveled << " ft";
+  EXPECT_EQ(game().curState, RunState::normal);
+  EXPECT_GE(driver.swipes(), 1);
+  EXPECT_GT(car.num_coins.value_or(0), coinsBefore);
+  EXPECT_NE(car.state.player.statsDistance->text(), feetBefore);
+  EXPECT_GT(car.waveIndicatorFill->yScale(), gaugeBefore);
+  EXPECT_NE(game().message_widget->messagesDisplayed(), hintsBefore);
+  EXPECT_EQ(allocated, 0);
+}
+
+}  // namespace
+}  // namespace rw::test
