@@ -1,5 +1,6 @@
 #include "engine/audio_fake.hpp"
 
+#include <cstddef>
 #include <utility>
 
 namespace eng {
@@ -13,6 +14,12 @@ bool FakeAudio::backendLoad(std::uint32_t /*id*/, SoundKind /*kind*/,
                             const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::is_regular_file(file, error);
+}
+
+void FakeAudio::forgetOlderHalf() {
+  const std::size_t half = calls_.size() / 2;
+  calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(half));
+  forgotten_ += half;
 }
 
 Sound FakeAudio::record(SoundKind kind, std::string_view path, Sound sound) {

@@ -1,6 +1,9 @@
 #include "engine/canvas.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include <SDL2/SDL.h>
 
@@ -32,6 +35,45 @@ Vec2 miter(Vec2 n1, Vec2 n2) {
   return {m.x / dot, m.y / dot};
 }
 
+// Pieces this small and inside the target draw right in SDL's software renderer.
+constexpr int kCellPixels = 256;
+// A convex quad cut by four lines keeps at most eight corners.
+constexpr std::size_t kMostCutCorners = 8;
+
+// One side of an axis-parallel line: x (or y) at least, or at most, `at`.
+struct Side {
+  bool vertical;
+  float at;
+  bool below;
+
+  float along(const SDL_Vertex& v) const { return vertical ? v.position.x : v.position.y; }
+  bool keeps(const SDL_Vertex& v) const { return below ? along(v) <= at : along(v) >= at; }
+};
+
+// The part of a convex polygon on one side of a line, texture coordinates
+// and colour carried along; corners made by the cut lie exactly on the line.
+std::size_t clipTo(const Side& side, std::span<const SDL_Vertex> in, SDL_Vertex* out) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const SDL_Vertex& a = in[i];
+    const SDL_Vertex& b = in[(i + 1) % in.size()];
+    if (side.keeps(a)) out[n++] = a;
+    if (side.keeps(a) == side.keeps(b)) continue;
+    const float t = (side.at - side.along(a)) / (side.along(b) - side.along(a));
+    SDL_Vertex cut = a;
+    cut.position = {a.position.x + (b.position.x - a.position.x) * t,
+                    a.position.y + (b.position.y - a.position.y) * t};
+    (side.vertical ? cut.position.x : cut.position.y) = side.at;
+    cut.tex_coord = {std::clamp(a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, 0.0f, 1.0f),
+                     std::clamp(a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t, 0.0f, 1.0f)};
+    out[n++] = cut;
+  }
+  return n;
+}
+
+// Neither turned nor mirrored: SDL copies such a picture as a plain rectangle.
+bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
 }  // namespace
 
 SDL_Color vertexColor(Color c, double alpha) {
@@ -51,10 +93,11 @@ Ref<Texture> whiteTexel(const Ref<TextureOwner>& owner) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend)
+Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend, bool software)
     : renderer_(renderer),
       owner_(std::move(owner)),
       customBlend_(customBlend),
+      software_(software),
       solid_(whiteTexel(owner_)) {
   vertices_.reserve(4 * kBatchQuads);
   indices_.reserve(6 * kBatchQuads);
@@ -63,6 +106,7 @@ Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend
 
 void Canvas::begin(double pixelsPerUnit) {
   ppu_ = pixelsPerUnit;
+  if (software_) SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
   texture_ = nullptr;
   mode_ = BlendMode::Normal;
   vertices_.clear();
@@ -78,6 +122,12 @@ void Canvas::use(SDL_Texture* texture, BlendMode mode) {
 
 void Canvas::flush() {
   if (indices_.empty()) return;
+  send(vertices_, indices_);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Canvas::send(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   SDL_BlendMode sdl = SDL_BLENDMODE_BLEND;
   switch (mode_) {
     case BlendMode::Normal: break;
@@ -93,10 +143,8 @@ void Canvas::flush() {
       break;
   }
   SDL_SetTextureBlendMode(texture_, sdl);
-  SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+  SDL_RenderGeometry(renderer_, texture_, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
 }
 
 void Canvas::vertex(Vec2 p, SDL_Color c, SDL_FPoint uv) {
@@ -169,12 +217,67 @@ void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRe
   const float th = float(texture.height());
   const float u0 = src.x / tw, v0 = src.y / th;
   const float u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+  const auto at = [&](double x, double y) {
+    const Vec2 p = toPixels.apply({x, y});
+    return SDL_FPoint{float(p.x), float(p.y)};
+  };
+  const SDL_Vertex quad[4] = {{at(dst.x, dst.y), c, {u0, v0}},
+                              {at(dst.x + dst.w, dst.y), c, {u1, v0}},
+                              {at(dst.x + dst.w, dst.y + dst.h), c, {u1, v1}},
+                              {at(dst.x, dst.y + dst.h), c, {u0, v1}}};
+  if (software_ && !upright(toPixels)) {
+    flush();
+    cutIntoCells(quad);
+  } else {
+    polygon(quad);
+  }
+}
+
+void Canvas::polygon(std::span<const SDL_Vertex> corners) {
   const int base = int(vertices_.size());
-  vertex(toPixels.apply({dst.x, dst.y}), c, {u0, v0});
-  vertex(toPixels.apply({dst.x + dst.w, dst.y}), c, {u1, v0});
-  vertex(toPixels.apply({dst.x + dst.w, dst.y + dst.h}), c, {u1, v1});
-  vertex(toPixels.apply({dst.x, dst.y + dst.h}), c, {u0, v1});
-  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (int i = 1; i + 1 < int(corners.size()); ++i) {
+    indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+  }
+}
+
+void Canvas::cutIntoCells(std::span<const SDL_Vertex, 4> quad) {
+  if (targetWidth_ <= 0 || targetHeight_ <= 0) return;
+  float xMin = quad[0].position.x, xMax = xMin, yMin = quad[0].position.y, yMax = yMin;
+  for (const SDL_Vertex& v : quad) {
+    xMin = std::min(xMin, v.position.x);
+    xMax = std::max(xMax, v.position.x);
+    yMin = std::min(yMin, v.position.y);
+    yMax = std::max(yMax, v.position.y);
+  }
+  // Cells of the target only: a quad wholly outside it is cut down to nothing.
+  const auto cellOf = [](float at, int size) { return int(std::clamp(at, 0.0f, float(size - 1)) / kCellPixels); };
+  const int firstColumn = cellOf(xMin, targetWidth_);
+  const int lastColumn = cellOf(xMax, targetWidth_);
+  const int firstRow = cellOf(yMin, targetHeight_);
+  const int lastRow = cellOf(yMax, targetHeight_);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const float left = float(column * kCellPixels);
+      const float top = float(row * kCellPixels);
+      const Side sides[4] = {{true, left, false},
+                             {true, std::min(left + kCellPixels, float(targetWidth_)), true},
+                             {false, top, false},
+                             {false, std::min(top + kCellPixels, float(targetHeight_)), true}};
+      std::array<SDL_Vertex, kMostCutCorners> a;
+      std::array<SDL_Vertex, kMostCutCorners> b;
+      std::copy(quad.begin(), quad.end(), a.begin());
+      std::size_t n = quad.size();
+      for (const Side& side : sides) {
+        n = clipTo(side, std::span(a.data(), n), b.data());
+        std::swap(a, b);
+      }
+      for (std::size_t i = 1; i + 1 < n; ++i) {
+        const int triangle[3] = {0, int(i), int(i + 1)};
+        send(std::span(a.data(), n), triangle);
+      }
+    }
+  }
 }
 
 }  // namespace eng

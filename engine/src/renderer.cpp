@@ -17,6 +17,11 @@ bool supportsCustomBlend(SDL_Renderer* r) {
   return ok;
 }
 
+bool isSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Ref<TextureOwner> ownerFor(SDL_Renderer* r) {
   auto owner = std::make_shared<TextureOwner>();
   owner->renderer = r;
@@ -57,7 +62,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
       sdl_(renderer),
       owner_(ownerFor(renderer)),
       cache_(owner_),
-      canvas_(renderer, owner_, supportsCustomBlend(renderer)) {}
+      canvas_(renderer, owner_, supportsCustomBlend(renderer), isSoftware(renderer)) {}
 
 Renderer::~Renderer() {
   // Textures still held elsewhere must not touch the renderer from now on.

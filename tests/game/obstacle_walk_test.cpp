@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 
+#include "game/obstacle_pools.hpp"
 #include "game/obstacle_support.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
 
@@ -19,47 +20,29 @@ class ObstacleWalk : public ObstacleTest {
   // on exactly one tile, shown; none is lost or doubled.
   bool poolsAddUp(int frame) {
     const std::string at = "frame " + std::to_string(frame);
-    std::array<std::set<const ObjectDef*>, kObstacleKindCount> placed;
-    std::array<std::set<const eng::Image*>, kDecorationKindCount> shown;
-    std::size_t placedCount = 0;
-    std::size_t shownCount = 0;
+    const LentFromPools lent = expectObstaclePoolsWhole(game(), obstacles(), at);
     for (const auto& obj : game().objects) {
       for (const auto& o : obj->state.obstacles.obstacles) {
         EXPECT_TRUE(o->isVisible()) << at << " placed but hidden: " << *o->name;
-        placed[static_cast<std::size_t>(*obstacleKindNamed(*o->obstacleType))].insert(o.get());
-        ++placedCount;
       }
       for (const Decoration& d : obj->state.obstacles.decorations) {
         EXPECT_TRUE(d.image->isVisible()) << at << " picture placed but hidden";
-        shown[static_cast<std::size_t>(d.decorationType)].insert(d.image.get());
-        ++shownCount;
       }
     }
-    std::size_t all = 0;
     for (std::size_t k = 0; k < kObstacleKindCount; ++k) {
       const auto& free = obstaclePool().freeObstacles(static_cast<ObstacleKind>(k));
       for (std::size_t i = 0; i < free.size(); ++i) {
         EXPECT_FALSE(free.at(i)->isVisible()) << at << " free but shown: " << *free.at(i)->name;
-        EXPECT_EQ(placed[k].count(free.at(i).get()), 0u) << at << " free and placed: " << *free.at(i)->name;
-        placed[k].insert(free.at(i).get());
       }
-      EXPECT_EQ(placed[k].size(), free.capacity()) << at << " " << obstacleKindName(static_cast<ObstacleKind>(k));
-      all += placed[k].size();
     }
-    std::size_t pictures = 0;
     for (std::size_t k = 0; k < kDecorationKindCount; ++k) {
       const auto& free = decorationPool().freeDecorations(static_cast<DecorationKind>(k));
       for (std::size_t i = 0; i < free.size(); ++i) {
         EXPECT_FALSE(free.at(i).image->isVisible()) << at << " free picture shown";
-        shown[k].insert(free.at(i).image.get());
       }
-      EXPECT_EQ(shown[k].size(), free.capacity()) << at << " " << decorationKindName(static_cast<DecorationKind>(k));
-      pictures += shown[k].size();
     }
-    EXPECT_EQ(all, 60u) << at;
-    EXPECT_EQ(pictures, 54u) << at;
-    maxPlaced = std::max(maxPlaced, placedCount);
-    maxShown = std::max(maxShown, shownCount);
+    maxPlaced = std::max(maxPlaced, lent.obstacles);
+    maxShown = std::max(maxShown, lent.pictures);
     return !HasFailure();
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -75,10 +76,14 @@ using AudioCall = std::variant<audio_call::Loaded, audio_call::Disposed, audio_c
                                audio_call::VolumeSet, audio_call::Paused, audio_call::Resumed,
                                audio_call::Seeked, audio_call::MixModeSet>;
 
-// The headless backend: no device, the same channel rules as the real one, and a record of every
-// call. A file loads when it exists under the resource root; playbacks end only when told to.
+// The headless backend: no device, the same channel rules as the real one, and a record of the
+// calls. A file loads when it exists under the resource root; playbacks end only when told to.
 class FakeAudio final : public ChannelAudio {
  public:
+  // A headless run may go on for hours: once the record holds this many calls, its older half is
+  // forgotten, so it stays bounded. A test that makes fewer keeps them all.
+  static constexpr std::size_t kKeptCalls = 4096;
+
   explicit FakeAudio(std::filesystem::path root = {}, int effectChannels = kEffectChannels);
 
   Sound loadStream(std::string_view path) override;
@@ -95,7 +100,10 @@ class FakeAudio final : public ChannelAudio {
   bool seek(Channel channel, double seconds) override;
   void setMixMode(MixMode mode) override;
 
+  // The calls since construction or clearCalls, oldest first, less the forgotten ones.
   const std::vector<AudioCall>& calls() const { return calls_; }
+  // How many calls were forgotten from the front of the record.
+  std::size_t forgotten() const { return forgotten_; }
   template <class Call>
   std::vector<Call> callsOf() const {
     std::vector<Call> found;
@@ -104,7 +112,10 @@ class FakeAudio final : public ChannelAudio {
     }
     return found;
   }
-  void clearCalls() { calls_.clear(); }
+  void clearCalls() {
+    calls_.clear();
+    forgotten_ = 0;
+  }
   // Off: calls are carried out but no longer noted, so that playing
   // allocates nothing (a run measured for its allocations). On by default.
   void setRecording(bool on) { recording_ = on; }
@@ -118,13 +129,17 @@ class FakeAudio final : public ChannelAudio {
  private:
   template <class Call, class... Fields>
   void note(Fields&&... fields) {
-    if (recording_) calls_.emplace_back(std::in_place_type<Call>, Call{std::forward<Fields>(fields)...});
+    if (!recording_) return;
+    if (calls_.size() == kKeptCalls) forgetOlderHalf();
+    calls_.emplace_back(std::in_place_type<Call>, Call{std::forward<Fields>(fields)...});
   }
+  void forgetOlderHalf();
   Sound record(SoundKind kind, std::string_view path, Sound sound);
   std::string pathOf(Sound sound) const;
 
   bool backendLoad(std::uint32_t id, SoundKind kind, const std::filesystem::path& file) override;
-  void backendFree(std::uint32_t /*id*/) override {}
+  // Ids are never reused, so a freed sound's path would only pile up.
+  void backendFree(std::uint32_t id) override { paths_.erase(id); }
   bool backendPlay(int /*slot*/, std::uint32_t /*id*/, SoundKind /*kind*/,
                    const PlayOptions& /*options*/) override {
     return true;
@@ -138,6 +153,7 @@ class FakeAudio final : public ChannelAudio {
 
   std::vector<AudioCall> calls_;
   bool recording_ = true;
+  std::size_t forgotten_ = 0;
   std::unordered_map<std::uint32_t, std::string> paths_;
 };
 

@@ -16,9 +16,15 @@ namespace eng {
 // What display objects draw with during a render. Geometry goes out through
 // SDL_RenderGeometry, batched while texture and blend mode stay the same.
 // Buffers keep their capacity from frame to frame.
+//
+// SDL's software renderer draws a turned picture wrong: two triangles that
+// make a quad come out as if not turned, and a large triangle, or one that
+// reaches past the target, is sampled from the wrong memory, even outside the
+// texture. There, a turned picture goes out cut along a grid of small cells
+// inside the target, one triangle at a time.
 class Canvas {
  public:
-  Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend);
+  Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend, bool software);
 
   void begin(double pixelsPerUnit);
   // Sends whatever is batched.
@@ -40,10 +46,19 @@ class Canvas {
  private:
   void use(SDL_Texture* texture, BlendMode mode);
   void vertex(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0});
+  // Draws now, with the current texture and blend mode.
+  void send(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // Batches a convex polygon, as a fan from its first corner.
+  void polygon(std::span<const SDL_Vertex> corners);
+  // Draws the quad's pieces inside each cell of the target it reaches.
+  void cutIntoCells(std::span<const SDL_Vertex, 4> quad);
 
   SDL_Renderer* renderer_;
   Ref<TextureOwner> owner_;
   bool customBlend_;
+  bool software_;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
   // Plain fills draw with one white texel: SDL's software path for untextured
   // rectangles ignores add and multiply.
   Ref<Texture> solid_;

@@ -1,11 +1,9 @@
 // A long stretch of random play on the virtual clock: taps, swipes, tilt,
 // suspend and resume, the back key, and the buttons that lead on to the next
-// run. The road's pools keep every tile and corner set, and neither the stage
-// nor the heap grows.
+// run, with the screen drawn now and then. The road's pools keep every tile,
+// corner set, obstacle and picture, and neither the stage nor the heap grows.
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,22 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "game/obstacle_pools.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
+#include "support/heap_watch.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
 namespace {
 
-// Simulated minutes of play. CI runs twenty, long enough for the heap's
-// highest peak to come round more than once (one under the sanitizers, whose
-// allocator also hides the heap's size); RAINWAY_SOAK_MINUTES=60 gives the
-// full hour, about a minute and a half in a release build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kDefaultMinutes = 1;
-constexpr bool kHeapIsOurs = false;
+using test_support::heapInUse;
+using test_support::staysFlat;
+using test_support::windowPeaks;
+
+// Simulated minutes of play; RAINWAY_SOAK_MINUTES sets another length. The
+// sanitizers' build plays the full hour, in about three minutes; the release
+// build, whose heap glibc counts, plays the first ten minutes of it too.
+#if defined(RAINWAY_ADDRESS_SANITIZER)
+constexpr double kDefaultMinutes = 60;
 #else
-constexpr double kDefaultMinutes = 20;
-constexpr bool kHeapIsOurs = true;
+constexpr double kDefaultMinutes = 10;
 #endif
 
 double soakMinutes() {
@@ -36,14 +37,26 @@ double soakMinutes() {
   return set ? std::atof(set) : kDefaultMinutes;
 }
 
+// Soak time between readings of the pools, the stage and the heap.
+constexpr double kReadingMs = 10000;
+// One frame in this many, at random, is drawn: a drawing in software costs as
+// much as twenty or thirty frames of play.
+constexpr int kDrawOneIn = 180;
+// The soak's length in windows: a leak shows as the last window's peak
+// topping every earlier one. Over an hour a run starts every seven seconds or
+// so, and the heap's peaks stay within a megabyte of each other.
+constexpr std::size_t kWindows = 4;
+constexpr std::size_t kHeapSlack = 2 * 1024 * 1024;
+constexpr std::size_t kStageSlack = 20;
+
 // What leads on from where random play gets stuck: the title's PLAY, the
 // score panel's DRIVE AGAIN or MENU, the shop's PLAY, a tow truck's offer.
 const std::vector<std::string> kOnward = {"art/ui/ui_main/play.png", "art/ui/ui_score/drive_again.png",
                                           "art/ui/ui_score/menu.png", "art/ui/Tow_Panel.png",
                                           "art/ui/ui_objectives/back.png"};
 
-int countObjects(const eng::Ref<eng::DisplayObject>& root) {
-  int n = 1;
+std::size_t countObjects(const eng::Ref<eng::DisplayObject>& root) {
+  std::size_t n = 1;
   if (const auto* group = dynamic_cast<const eng::Group*>(root.get())) {
     for (const auto& child : group->children()) n += countObjects(child);
   }
@@ -101,8 +114,9 @@ class Soak : public PanelApp {
     }
   }
 
-  // Every tile of the pool is free or on the road, and every corner set is
-  // free or lent to a corner on the road.
+  // Every tile of the pool is free or on the road, every corner set is free
+  // or lent to a corner on the road, and every obstacle and picture is free or
+  // lent to one tile.
   void expectPoolsWhole() {
     if (!game().runObjectsExist() || !game().roadway) return;
     auto* road = context().objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType);
@@ -119,42 +133,44 @@ class Soak : public PanelApp {
       return tile->state.roadBehavior.turnElementSet.has_value();
     });
     EXPECT_EQ(pool.turnElementSets().size() + std::size_t(lent), std::size_t(RoadTileManager::kTurnElementSets));
+    auto* obstacles = context().objBhvrMap.library<ObstaclesLibrary>(ObstaclesLibrary::kType);
+    ASSERT_TRUE(obstacles);
+    expectObstaclePoolsWhole(game(), *obstacles, "at frame " + std::to_string(app().frameCount()));
   }
 };
 
 TEST_F(Soak, RandomPlayKeepsThePoolsWholeAndTheStageAndHeapFromGrowing) {
   launchWith(playedRecord());
-  const double minutes = soakMinutes();
-  const double end = app().clock().now() + minutes * 60000;
-  // The largest stage and heap seen in each of several windows of the soak.
-  // A run's heap peak depends on what random play has built at that moment:
-  // over forty minutes the windows' peaks rise and fall between 40 and 48 MB
-  // with no trend, the highest coming round again and again. A leak shows as
-  // the last window topping every earlier one, so that is what is compared;
-  // two halves alone took a first high peak late in the soak for growth.
-  constexpr int kWindows = 4;
-  int stageMax[kWindows] = {};
-  std::size_t heapMax[kWindows] = {};
+  const double length = soakMinutes() * 60000;
+  // The app's clock starts again at each launch; the soak's goes on.
+  double before = 0;
+  const auto soakTime = [&] { return before + app().clock().now(); };
+  std::vector<std::size_t> stage;
+  std::vector<std::size_t> heap;
+  stage.reserve(static_cast<std::size_t>(length / kReadingMs) + 1);
+  heap.reserve(stage.capacity());
   int runs = 0;
   bool wasRunning = false;
   double nextAct = 0;
-  while (app().clock().now() < end && !HasFailure()) {
-    if (app().clock().now() >= nextAct) {
+  double nextReading = kReadingMs;
+  while (soakTime() < length && !HasFailure()) {
+    if (soakTime() >= nextAct) {
       act();
-      nextAct = app().clock().now() + uniform(50, 600);
+      nextAct = soakTime() + uniform(50, 600);
     }
     app().tick();
+    if (std::uniform_int_distribution<int>(1, kDrawOneIn)(random) == 1) app().display().render();
     // Quitting is the platform's business; the soak goes on at the title.
     if (app().isQuitting()) {
+      before = soakTime();
       TearDown();
       launch();
     }
-    if (app().frameCount() % 600 == 0) {
+    if (soakTime() >= nextReading) {
+      nextReading += kReadingMs;
       expectPoolsWhole();
-      const double left = (end - app().clock().now()) / (minutes * 60000);
-      const int slot = std::clamp(kWindows - 1 - static_cast<int>(left * kWindows), 0, kWindows - 1);
-      stageMax[slot] = std::max(stageMax[slot], countObjects(app().stage()));
-      heapMax[slot] = std::max(heapMax[slot], mallinfo2().uordblks);
+      stage.push_back(countObjects(app().stage()));
+      heap.push_back(heapInUse());
     }
     const bool running = game().runObjectsExist();
     runs += running && !wasRunning;
@@ -163,12 +179,16 @@ TEST_F(Soak, RandomPlayKeepsThePoolsWholeAndTheStageAndHeapFromGrowing) {
   const std::string out = console();
   ASSERT_FALSE(HasFailure()) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
   EXPECT_GE(runs, 2);
-  const int stageBefore = *std::max_element(stageMax, stageMax + kWindows - 1);
-  const std::size_t heapBefore = *std::max_element(heapMax, heapMax + kWindows - 1);
-  EXPECT_LE(stageMax[kWindows - 1], stageBefore + 20) << stageBefore << " -> " << stageMax[kWindows - 1];
-  if (kHeapIsOurs) {
-    EXPECT_LE(heapMax[kWindows - 1], heapBefore + 4 * 1024 * 1024) << heapBefore << " -> " << heapMax[kWindows - 1];
-  }
+  ASSERT_GE(heap.size(), kWindows);
+  const auto shown = [](const std::vector<std::size_t>& peaks) {
+    std::string text;
+    for (const std::size_t peak : peaks) text.append(" ").append(std::to_string(peak));
+    return text;
+  };
+  const std::vector<std::size_t> stagePeaks = windowPeaks(stage, kWindows);
+  const std::vector<std::size_t> heapPeaks = windowPeaks(heap, kWindows);
+  EXPECT_TRUE(staysFlat(stagePeaks, kStageSlack)) << "objects on the stage:" << shown(stagePeaks);
+  EXPECT_TRUE(staysFlat(heapPeaks, kHeapSlack)) << "heap bytes:" << shown(heapPeaks);
 }
 
 }  // namespace
