@@ -11,9 +11,18 @@ Display::Display(Renderer& renderer)
       fontCache_(FontCache::create()) {}
 
 void Display::refreshScreen() {
+  // The visible area always holds the kept one, so several resizes keep all.
+  const Bounds kept = metricsRead_ ? screen_.visibleArea() : screen_.keptArea();
   const Color bg = screen_.backgroundColor();
   screen_ = renderer_.screen();
   screen_.setBackgroundColor(bg);
+  screen_.keep(kept);
+  metricsRead_ = false;
+}
+
+void Display::resetKeptArea() {
+  screen_.keep(kContentArea);
+  metricsRead_ = false;
 }
 
 template <class T>
