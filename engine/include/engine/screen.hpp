@@ -29,7 +29,8 @@ class Screen {
   int pixelHeight() const { return pixelH_; }
 
   double pixelsPerUnit() const { return ppu_; }
-  // Content coordinates of the window's top-left corner: zero or negative.
+  // Content coordinates of the window's top-left corner: zero or negative
+  // while the kept area holds the content.
   double screenOriginX() const { return originX_; }
   double screenOriginY() const { return originY_; }
   // Content units across the whole window, margins included.
