@@ -56,7 +56,7 @@ App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
       clock_(config.headless ? Clock::makeVirtual() : Clock::makeReal()),
       timers_(clock_),
       tweens_(clock_),
-      scenes_(clock_, display_.newGroup()) {
+      scenes_(clock_, display_.newGroup(), [this] { display_.resetKeptArea(); }) {
   display_.setResourceRoot(config.resourceDir);
 }
 

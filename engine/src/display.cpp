@@ -11,9 +11,20 @@ Display::Display(Renderer& renderer)
       fontCache_(FontCache::create()) {}
 
 void Display::refreshScreen() {
+  // The visible area always holds the kept one, so several resizes keep all.
+  // Visible areas are centred on the content's centre, and so is every area
+  // kept from them: edges found by mirroring the origin about it stay true.
+  const Bounds kept = metricsRead_ ? screen_.visibleArea() : screen_.keptArea();
   const Color bg = screen_.backgroundColor();
   screen_ = renderer_.screen();
   screen_.setBackgroundColor(bg);
+  screen_.keep(kept);
+  metricsRead_ = false;
+}
+
+void Display::resetKeptArea() {
+  screen_.keep(kContentArea);
+  metricsRead_ = false;
 }
 
 template <class T>

@@ -85,6 +85,9 @@ void Scenes::begin(const Request& request) {
     next.scene = next.factory();
   }
   if (!next.view) {
+    if (beforeCreate_) {
+      beforeCreate_();
+    }
     next.view = Group::create();
     next.view->setVisible(false);
     parent_->insert(next.view);

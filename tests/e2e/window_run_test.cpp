@@ -1,5 +1,6 @@
 // A run in a real window, played with the desktop's keys and mouse: steering, braking, a
-// corner, the crash and the score panel, and the pause that minimising and Escape bring.
+// corner, the crash and the score panel, the pause that minimising and Escape bring, and
+// resizes in the middle of a run.
 
 #include <optional>
 #include <string>
@@ -161,6 +162,41 @@ TEST_F(RunWindow, TheBrakeKeysFillTheGaugeAndMinimisingPausesTheRunWhichEscapeTh
   EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::pausePanelShown(shot, box); }, "back_pauses"));
   EXPECT_FALSE(game().waitExit(e2e::milliseconds(300))) << err();
   EXPECT_EQ(out().find("Crashed"), std::string::npos) << out();
+}
+
+// Laid out in a window with bars beside it, the run hangs its rain gauge in the left bar. The
+// window made the content's shape and then narrower still, all the run and its pause panel
+// placed at the old edges stays in the window and answers clicks where it is drawn; the title
+// built next has the window as it is to itself.
+TEST_F(RunWindow, AResizedRunKeepsWhatItLaidOutInTheWindowAndTheNextScreenFillsTheNewOne) {
+  const Letterbox wide{800, 900};
+  const Letterbox last{480, 960};
+  const Png& titleAfter = title(last);
+  startRun(kLongRoadSeed, wide);
+  ASSERT_TRUE(showsUntil([&](const Png& shot) { return e2e::gaugeWater(shot, wide) > 0; }, "gauge_wide"));
+
+  xdotool("windowsize --sync WINDOW 640 960");
+  const Letterbox narrow = wide.resizedTo(640, 960);
+  EXPECT_TRUE(showsUntil(
+      [&](const Png& shot) {
+        return shot.width() == narrow.width && e2e::gaugeWater(shot, narrow, wide) > 0 &&
+               e2e::runUnderWay(shot, narrow, wide);
+      },
+      "narrow"));
+  click(narrow, 40, wide.top() + 40);
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::pausePanelShown(shot, narrow); }, "paused_narrow"));
+
+  xdotool("windowsize --sync WINDOW " + std::to_string(last.width) + " " + std::to_string(last.height));
+  const Letterbox narrower = narrow.resizedTo(last.width, last.height);
+  EXPECT_TRUE(showsUntil(
+      [&](const Png& shot) {
+        return shot.width() == narrower.width && e2e::greenButtonAt(shot, narrower, 320, narrow.bottom() - 20);
+      },
+      "paused_narrower"));
+  // The panel's MENU, at the bottom-left corner of the window it was built in.
+  click(narrower, narrow.left() + 60, narrow.bottom() - 40);
+  EXPECT_TRUE(shows(last, titleAfter, "title_after"));
+  EXPECT_FALSE(game().waitExit(e2e::milliseconds(0))) << err();
 }
 
 }  // namespace

@@ -101,19 +101,30 @@ class Child {
 };
 
 // Letterbox arithmetic of a window, to aim at content points and to predict where the
-// content's edges fall.
+// content's edges fall. The game keeps an area whole in the window, scaled to fit and
+// centred: the content, unless the screen shown was laid out for another window size.
 struct Letterbox {
   int width;
   int height;
+  double keptLeft = 0;
+  double keptTop = 0;
+  double keptWidth = 640;
+  double keptHeight = 960;
 
-  double scale() const { return std::min(width / 640.0, height / 960.0); }
-  int windowX(double contentX) const { return int(std::lround((width - 640 * scale()) / 2 + contentX * scale())); }
-  int windowY(double contentY) const { return int(std::lround((height - 960 * scale()) / 2 + contentY * scale())); }
+  double scale() const { return std::min(width / keptWidth, height / keptHeight); }
+  int windowX(double contentX) const { return int(std::lround(width / 2.0 + (contentX - centreX()) * scale())); }
+  int windowY(double contentY) const { return int(std::lround(height / 2.0 + (contentY - centreY()) * scale())); }
   // The window's edges in content units: what the game anchors to the edges of the screen.
-  double left() const { return -(width - 640 * scale()) / 2 / scale(); }
-  double top() const { return -(height - 960 * scale()) / 2 / scale(); }
-  double right() const { return 640 - left(); }
-  double bottom() const { return 960 - top(); }
+  double left() const { return centreX() - width / 2.0 / scale(); }
+  double top() const { return centreY() - height / 2.0 / scale(); }
+  double right() const { return left() + width / scale(); }
+  double bottom() const { return top() + height / scale(); }
+  // The same screen once the window has been resized: all it showed stays in view.
+  Letterbox resizedTo(int w, int h) const { return {w, h, left(), top(), right() - left(), bottom() - top()}; }
+
+ private:
+  double centreX() const { return keptLeft + keptWidth / 2; }
+  double centreY() const { return keptTop + keptHeight / 2; }
 };
 
 // An Xvfb display with openbox on it, and the tools that drive it. Fails the test when

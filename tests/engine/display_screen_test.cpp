@@ -43,6 +43,53 @@ TEST(DisplayScreen, LetterboxMetricsForManyWindows) {
   EXPECT_NEAR(tallMargin, -213.333, 1e-3);
 }
 
+TEST(DisplayScreen, AKeptAreaFitsWholeCentredInTheWindowAndTouchesMapBack) {
+  struct Case {
+    std::string name;
+    int w;
+    int h;
+    int pixelW;
+    int pixelH;
+    Bounds kept;
+    double ppu;
+    double originX;
+    double originY;
+  };
+  const double third = 320.0 / 3;  // an 800 x 900 window's margin beside the content
+  const Bounds shownAt800x900{-third, 0, 640 + third, 960};
+  for (const auto& c : std::vector<Case>{
+           {"the content, as without one", 800, 900, 800, 900, kContentArea, 0.9375, -third, 0},
+           {"a wider area in a narrower window", 640, 960, 640, 960, shownAt800x900, 0.75, -third, -160},
+           {"the same through a denser window", 320, 480, 640, 960, shownAt800x900, 0.75, -third, -160},
+           {"a taller area in a wide window", 1000, 680, 1000, 680, {0, -200, 640, 1160}, 0.5, -680, -200},
+           {"an area off the content's centre", 500, 600, 500, 600, {100, 100, 300, 400}, 2, 75, 100},
+       }) {
+    SCOPED_TRACE(c.name);
+    const Screen s(c.w, c.h, c.pixelW, c.pixelH, c.kept);
+    EXPECT_DOUBLE_EQ(s.pixelsPerUnit(), c.ppu);
+    EXPECT_NEAR(s.screenOriginX(), c.originX, 1e-9);
+    EXPECT_NEAR(s.screenOriginY(), c.originY, 1e-9);
+    const Affine toPixels = s.contentToPixels();
+    const Vec2 centre = toPixels.apply({c.kept.centerX(), c.kept.centerY()});
+    EXPECT_NEAR(centre.x, c.pixelW / 2.0, 1e-9);
+    EXPECT_NEAR(centre.y, c.pixelH / 2.0, 1e-9);
+    for (const Vec2 corner : {Vec2{c.kept.xMin, c.kept.yMin}, Vec2{c.kept.xMax, c.kept.yMax}}) {
+      const Vec2 px = toPixels.apply(corner);
+      EXPECT_GE(px.x, -1e-9);
+      EXPECT_GE(px.y, -1e-9);
+      EXPECT_LE(px.x, c.pixelW + 1e-9);
+      EXPECT_LE(px.y, c.pixelH + 1e-9);
+      // A touch where the corner is drawn lands on it.
+      const Vec2 back = s.windowToContent(px.x * c.w / c.pixelW, px.y * c.h / c.pixelH);
+      EXPECT_NEAR(back.x, corner.x, 1e-9);
+      EXPECT_NEAR(back.y, corner.y, 1e-9);
+    }
+    const Bounds visible = s.visibleArea();
+    EXPECT_NEAR(visible.width(), c.pixelW / c.ppu, 1e-9);
+    EXPECT_NEAR(visible.height(), c.pixelH / c.ppu, 1e-9);
+  }
+}
+
 TEST(DisplayScreen, HighDensityWindowsMapEventUnitsThroughDrawablePixels) {
   // A window of 360 x 780 units drawn with 720 x 1560 pixels.
   const Screen s(360, 780, 720, 1560);

@@ -115,6 +115,7 @@ class App {
   EventHooks eventHooks_;
   // Scene views live in the stage's first child, so whatever a scene puts at
   // the top level (a heads-up display, a panel) stays in front of every view.
+  // Each scene building its view is laid out in the whole window.
   Scenes scenes_;
   long frames_ = 0;
   bool quitting_ = false;

@@ -37,8 +37,8 @@ struct SceneTransition {
 //
 // gotoScene(next), with `current` the scene shown before:
 //   1. next is built from its factory unless an instance is kept;
-//   2. unless its view exists, the view is made and inserted on top of the
-//      parent, and next gets `create(view)`;
+//   2. unless its view exists, `beforeCreate` runs, the view is made and
+//      inserted on top of the parent, and next gets `create(view)`;
 //   3. none:      current gets `exit`, its view is hidden; next's view is
 //                 shown and next gets `enter`;
 //      crossFade: next's view goes on top at alpha 0 and rises to 1 over
@@ -60,7 +60,10 @@ struct SceneTransition {
 // `step`. Of several waiting, the last one asked wins.
 class Scenes {
  public:
-  Scenes(const Clock& clock, Ref<Group> parent) : clock_(clock), parent_(std::move(parent)) {}
+  // `beforeCreate` prepares for a scene about to build its view (the App
+  // gives it the whole window to lay out in).
+  Scenes(const Clock& clock, Ref<Group> parent, std::function<void()> beforeCreate = {})
+      : clock_(clock), parent_(std::move(parent)), beforeCreate_(std::move(beforeCreate)) {}
   Scenes(const Scenes&) = delete;
   Scenes& operator=(const Scenes&) = delete;
 
@@ -109,6 +112,7 @@ class Scenes {
 
   const Clock& clock_;
   Ref<Group> parent_;
+  std::function<void()> beforeCreate_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::optional<std::string> current_;
   std::optional<Fade> fade_;

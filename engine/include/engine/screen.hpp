@@ -8,8 +8,12 @@ namespace eng {
 inline constexpr double kContentWidth = 640;
 inline constexpr double kContentHeight = 960;
 
-// Letterbox metrics: the whole 640 x 960 content area shown on a window of
-// any size, scaled uniformly by min(W / 640, H / 960) and centred.
+inline constexpr Bounds kContentArea{0, 0, kContentWidth, kContentHeight};
+
+// Letterbox metrics: an area of content units kept whole in a window of any
+// size, scaled uniformly by min(W / area width, H / area height) and centred
+// on the area's centre. The area is the 640 x 960 content unless a screen laid
+// out for another window asks to keep more of it in view.
 class Screen {
  public:
   // A window exactly the content's size.
@@ -17,7 +21,7 @@ class Screen {
   Screen(int windowW, int windowH) : Screen(windowW, windowH, windowW, windowH) {}
   // Window size in its own units (what input events use) and in drawable
   // pixels (more on high-density displays).
-  Screen(int windowW, int windowH, int pixelW, int pixelH);
+  Screen(int windowW, int windowH, int pixelW, int pixelH, const Bounds& kept = kContentArea);
 
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
@@ -25,12 +29,19 @@ class Screen {
   int pixelHeight() const { return pixelH_; }
 
   double pixelsPerUnit() const { return ppu_; }
-  // Content coordinates of the window's top-left corner: zero or negative.
+  // Content coordinates of the window's top-left corner: zero or negative
+  // while the kept area holds the content.
   double screenOriginX() const { return originX_; }
   double screenOriginY() const { return originY_; }
   // Content units across the whole window, margins included.
   double visibleWidth() const { return pixelW_ / ppu_; }
   double visibleHeight() const { return pixelH_ / ppu_; }
+  // The whole window in content units; it holds the kept area.
+  Bounds visibleArea() const {
+    return {originX_, originY_, originX_ + visibleWidth(), originY_ + visibleHeight()};
+  }
+  const Bounds& keptArea() const { return kept_; }
+  void keep(const Bounds& area);
 
   // Window coordinates (event units) to content units.
   Vec2 windowToContent(double wx, double wy) const;
@@ -45,9 +56,10 @@ class Screen {
   int windowH_;
   int pixelW_;
   int pixelH_;
-  double ppu_;
-  double originX_;
-  double originY_;
+  Bounds kept_;
+  double ppu_ = 1;
+  double originX_ = 0;
+  double originY_ = 0;
   Color background_ = Color::rgba(0, 0, 0);
 };
 
