@@ -87,12 +87,14 @@ TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScoreP
   const Png& titleAgain = title(box);
   startRun(kCornerSeed, box);
 
-  // Right or D tilts right, Left or A left.
+  // Right or D tilts right, Left or A left. Each the other way from the last, so a
+  // press held long on a busy machine never leaves the car against the side it
+  // must move towards next.
   struct Tilt {
     const char* key;
     int sign;
   };
-  for (const Tilt t : {Tilt{"Right", 1}, Tilt{"Left", -1}, Tilt{"a", -1}, Tilt{"d", 1}}) {
+  for (const Tilt t : {Tilt{"Right", 1}, Tilt{"Left", -1}, Tilt{"d", 1}, Tilt{"a", -1}}) {
     SCOPED_TRACE(t.key);
     EXPECT_TRUE(steer(box, t.key, t.sign, 20));
   }
