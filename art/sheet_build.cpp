@@ -3,59 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "art/sheet_pack.hpp"
+
 namespace rw::art {
 namespace {
-
-constexpr int kGap = 2;  // keeps filtered neighbours from bleeding into a frame
-
-bool overlaps(const eng::SheetRect& a, const eng::SheetRect& b) {
-  return a.x < b.x + b.width + kGap && b.x < a.x + a.width + kGap && a.y < b.y + b.height + kGap &&
-         b.y < a.y + a.height + kGap;
-}
-
-struct PackItem {
-  eng::SheetSize size;
-  std::optional<eng::SheetPoint> pinned;
-};
-
-// Shelf packing around the pinned rectangles, in the given order.
-std::vector<eng::SheetRect> pack(const std::vector<PackItem>& items, int maxWidth) {
-  std::vector<eng::SheetRect> out(items.size());
-  std::vector<eng::SheetRect> taken;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].pinned) {
-      out[i] = {items[i].pinned->x, items[i].pinned->y, items[i].size.width, items[i].size.height};
-      taken.push_back(out[i]);
-    }
-  }
-  int x = 0;
-  int y = 0;
-  int shelfBottom = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].pinned) continue;
-    const eng::SheetSize s = items[i].size;
-    if (s.width > maxWidth) throw std::invalid_argument("sheet picture wider than its sheet");
-    for (;;) {
-      if (x + s.width > maxWidth) {
-        x = 0;
-        y = std::max(shelfBottom, y) + kGap;
-        shelfBottom = y;
-      }
-      const eng::SheetRect candidate{x, y, s.width, s.height};
-      const auto hit = std::find_if(taken.begin(), taken.end(),
-                                    [&](const eng::SheetRect& r) { return overlaps(candidate, r); });
-      if (hit == taken.end()) {
-        out[i] = candidate;
-        taken.push_back(candidate);
-        x += s.width + kGap;
-        shelfBottom = std::max(shelfBottom, y + s.height);
-        break;
-      }
-      x = hit->x + hit->width + kGap;
-    }
-  }
-  return out;
-}
 
 const SetSpec& setNamed(const SheetSpec& layout, const std::string& name) {
   for (const SetSpec& s : layout.sets) {
@@ -74,7 +25,7 @@ eng::SheetDef buildSheet(const SheetSpec& layout) {
       items.push_back({{img.inSource.width, img.inSource.height}, img.pinned});
     }
   }
-  const std::vector<eng::SheetRect> placed = pack(items, layout.maxWidth);
+  const std::vector<eng::SheetRect> placed = packPictures(items);
 
   eng::SheetDef def;
   def.name = layout.name;

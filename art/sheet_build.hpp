@@ -35,7 +35,6 @@ struct SheetSpec {
   std::string name;
   std::vector<std::string> loadOrder;
   std::vector<SetSpec> sets;  // definition order
-  int maxWidth = 2048;        // packing width of the sheet image
   bool allTrimmed = false;    // mark every record trimmed whatever its size
 };
 

@@ -19,7 +19,6 @@ eng::SheetDef coinSpriteSheet() {
                {.name = "coin_Collect", .loop = eng::SheetLoop::Once, .xReference = -3, .yReference = -1,
                 .source = {82, 74}, .unscaled = {0, 0, 82, 74}, .images = sameRect({0, 0, 82, 74}, 5),
                 .sequence = eachOnce(5)}},
-      .maxWidth = 256,
   });
 }
 

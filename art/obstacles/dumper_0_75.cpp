@@ -21,7 +21,6 @@ eng::SheetDef dumper075() {
                 .sequence = {0, 1, 1, 1, 2}, .playsWholeList = true},
                {.name = "dumper_v2", .loop = eng::SheetLoop::Repeat, .xReference = -93.5, .yReference = -90.5,
                 .source = {177, 165}, .unscaled = kUnscaled, .images = waiting, .sequence = eachOnce(15)}},
-      .maxWidth = 1536,
       .allTrimmed = true,
   });
 }

@@ -19,7 +19,6 @@ eng::SheetDef trash() {
                {.name = "Trash_loop_V1", .loop = eng::SheetLoop::Repeat, .xReference = 2.5, .yReference = -2,
                 .source = {95, 122}, .unscaled = {0, 0, 95, 122}, .images = sameRect({0, 0, 95, 122}, 13),
                 .sequence = waiting}},
-      .maxWidth = 512,
   });
 }
 

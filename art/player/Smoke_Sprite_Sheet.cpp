@@ -12,7 +12,6 @@ eng::SheetDef smokeSpriteSheet() {
       .loadOrder = {"Car_Crash_Smoking"},
       .sets = {{.name = "Car_Crash_Smoking", .loop = eng::SheetLoop::Repeat, .xReference = -35, .yReference = -36,
                 .source = {68, 68}, .unscaled = {13, 5, 28, 28}, .images = images, .sequence = eachOnce(20)}},
-      .maxWidth = 512,
   });
 }
 

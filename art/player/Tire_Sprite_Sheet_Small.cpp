@@ -17,7 +17,6 @@ eng::SheetDef tireSpriteSheetSmall() {
                {.name = "Tire_Splashes", .loop = eng::SheetLoop::Once, .xReference = 52, .yReference = -7.5,
                 .source = {22, 177}, .unscaled = {3, 4, 19, 173}, .images = sameRect({3, 4, 19, 173}, 4),
                 .sequence = holdEach(4, 2)}},
-      .maxWidth = 320,
   });
 }
 

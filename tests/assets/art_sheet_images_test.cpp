@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "art/catalogue.hpp"
+#include "art/sheet_pack.hpp"
 #include "art_pixels.hpp"
 
 namespace {
@@ -39,6 +41,23 @@ TEST(ArtSheetImages, RectanglesLieInsideTheImageAndCoverEverythingDrawn) {
       }
     }
     EXPECT_EQ(stray, 0);
+  }
+}
+
+TEST(ArtSheetImages, EachImageIsJustLargeEnoughForItsRectangles) {
+  for (const eng::SheetDef& def : rw::art::sheetCatalogue().all()) {
+    SCOPED_TRACE(def.name);
+    const auto image = Picture::load(def.imagePath());
+    ASSERT_TRUE(image.has_value());
+    int right = 0;
+    int bottom = 0;
+    for (const eng::FrameRecord& r : def.frameList()) {
+      right = std::max(right, r.textureRect.x + r.textureRect.width);
+      bottom = std::max(bottom, r.textureRect.y + r.textureRect.height);
+    }
+    EXPECT_EQ(image->width(), right);
+    EXPECT_EQ(image->height(), bottom);
+    EXPECT_LE(std::max(image->width(), image->height()), rw::art::kMaxSheetSide);
   }
 }
 

@@ -10,7 +10,6 @@ eng::SheetDef waterdropSplashes() {
       .loadOrder = {"watersplashes"},
       .sets = {{.name = "watersplashes", .loop = eng::SheetLoop::Repeat, .xReference = -15, .yReference = -2.5,
                 .source = {34, 9}, .unscaled = kRipple, .images = sameRect(kRipple, 10), .sequence = eachOnce(10)}},
-      .maxWidth = 110,
   });
 }
 

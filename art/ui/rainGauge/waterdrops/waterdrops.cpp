@@ -11,7 +11,6 @@ eng::SheetDef waterdrops() {
       .sets = {{.name = "waterdrops", .loop = eng::SheetLoop::Repeat, .xReference = -56.5, .yReference = -79,
                 .source = {75, 152}, .unscaled = kFalling, .images = sameRect(kFalling, 10),
                 .sequence = eachOnce(10)}},
-      .maxWidth = 340,
   });
 }
 
