@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -51,6 +55,7 @@ App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
     : headless_(config.headless),
       documentsDir_(config.documentsDir),
       seed_(config.seed),
+      decodeAheadMs_(config.decodeAheadMs),
       renderer_(std::move(renderer)),
       display_(*renderer_),
       clock_(config.headless ? Clock::makeVirtual() : Clock::makeReal()),
@@ -58,6 +63,12 @@ App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
       tweens_(clock_),
       scenes_(clock_, display_.newGroup(), [this] { display_.resetKeptArea(); }) {
   display_.setResourceRoot(config.resourceDir);
+#if defined(__GLIBC__)
+  // glibc raises its mmap threshold each time a large block is freed, after
+  // which image-sized blocks come from the heap and stay there once freed. A
+  // fixed threshold gives every freed picture back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -76,6 +87,7 @@ void App::tick(double dtMs) {
   if (!headless_) {
     display_.render();
   }
+  renderer_->textures().decodeAhead(decodeAheadMs_);
   ++frames_;
 }
 

@@ -62,7 +62,7 @@ Ref<Image> Display::newImage(const std::string& path, double left, double top, G
 
 Ref<Image> Display::newImageRect(const std::string& path, double w, double h, double left,
                                  double top, Group* parent) {
-  Ref<Texture> tex = renderer_.textures().load(imageVariant(root_, path, screen_.pixelsPerUnit()));
+  Ref<Texture> tex = renderer_.textures().load(fileFor({path, true}));
   if (!tex) return nullptr;
   return adopt(Image::create(std::move(tex), left, top, w, h, path), parent);
 }
@@ -82,7 +82,18 @@ Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
 }
 
 Ref<Texture> Display::loadTexture(const std::string& path) {
-  return renderer_.textures().load(root_ / path);
+  return renderer_.textures().load(fileFor({path, false}));
+}
+
+std::vector<Ref<Texture>> Display::prefetch(const std::vector<ImageUse>& images) {
+  std::vector<std::filesystem::path> files;
+  files.reserve(images.size());
+  for (const ImageUse& image : images) files.push_back(fileFor(image));
+  return renderer_.textures().prefetch(files);
+}
+
+std::filesystem::path Display::fileFor(const ImageUse& image) const {
+  return image.sized ? imageVariant(root_, image.path, screen_.pixelsPerUnit()) : root_ / image.path;
 }
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 #include "engine/texture.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <system_error>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+
+#include "png_decode.hpp"
 
 namespace eng {
 
@@ -57,24 +58,89 @@ Texture::~Texture() {
   }
 }
 
+namespace {
+
+Ref<Texture> blankFor(const Ref<TextureOwner>& owner, const PngDecode& decode) {
+  if (!owner->renderer) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(owner->renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC,
+                                       decode.width(), decode.height());
+  if (!tex) return nullptr;
+  // As SDL sets it for a surface of such pixels.
+  SDL_SetTextureBlendMode(tex, decode.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return std::make_shared<Texture>(tex, decode.width(), decode.height(), owner);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Ref<TextureOwner> owner) : owner_(std::move(owner)) {}
+
+TextureCache::~TextureCache() = default;
+
 Ref<Texture> TextureCache::load(const std::filesystem::path& file) {
   const std::string key = file.lexically_normal().string();
-  auto& entry = entries_[key];
-  if (auto live = entry.lock()) return live;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  Ref<Texture> texture = open(key);
+  if (!texture || texture->ready()) return texture;
+  const auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                    [&](const Pending& p) { return p.key == key; });
+  while (step(pending, *texture)) {
+  }
+  return texture->ready() ? texture : nullptr;
+}
+
+std::vector<Ref<Texture>> TextureCache::prefetch(const std::vector<std::filesystem::path>& files) {
+  std::vector<Ref<Texture>> textures;
+  for (const std::filesystem::path& file : files) {
+    if (Ref<Texture> texture = open(file.lexically_normal().string())) textures.push_back(std::move(texture));
+  }
+  return textures;
+}
+
+void TextureCache::decodeAhead(double budgetMs) {
+  dropReleased();
+  if (pending_.empty()) return;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+  do {
+    // Held: the released ones are gone.
+    const Ref<Texture> texture = pending_.front().texture.lock();
+    step(pending_.begin(), *texture);
+  } while (!pending_.empty() && Clock::now() < deadline);
+}
+
+Ref<Texture> TextureCache::open(const std::string& key) {
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    if (Ref<Texture> live = found->second.lock()) return live;
+  }
+  // Its earlier texture, released, may still have work queued.
+  dropReleased();
+  std::unique_ptr<PngDecode> decode = PngDecode::open(key);
+  Ref<Texture> texture = decode ? blankFor(owner_, *decode) : nullptr;
+  if (!texture) {
     entries_.erase(key);
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load(key.c_str());
-  Ref<Texture> tex = Texture::fromSurface(owner_, surface);
-  SDL_FreeSurface(surface);
-  if (!tex) {
-    entries_.erase(key);
-    return nullptr;
-  }
-  entry = tex;
-  return tex;
+  texture->ready_ = false;
+  entries_[key] = texture;
+  pending_.push_back({key, texture, std::move(decode)});
+  return texture;
+}
+
+void TextureCache::dropReleased() {
+  std::erase_if(pending_, [this](const Pending& p) {
+    if (!p.texture.expired()) return false;
+    entries_.erase(p.key);
+    return true;
+  });
+}
+
+bool TextureCache::step(std::vector<Pending>::iterator pending, Texture& texture) {
+  const PngDecode::Step result = pending->decode->step(texture.sdl());
+  if (result == PngDecode::Step::More) return true;
+  texture.ready_ = result == PngDecode::Step::Done;
+  // Broken: the cache forgets it, so nothing draws what it holds.
+  if (!texture.ready_) entries_.erase(pending->key);
+  pending_.erase(pending);
+  return false;
 }
 
 std::vector<Ref<Texture>> TextureCache::live() const {

@@ -29,6 +29,10 @@ struct AppConfig {
   std::filesystem::path resourceDir;
   std::filesystem::path documentsDir;
   std::uint32_t seed = 0;  // for the app's random numbers
+  // Wall-clock time at the end of each tick for decoding prefetched images.
+  // A title frame costs little, and a slice this long still leaves the frame
+  // within its 16.7 ms.
+  double decodeAheadMs = 4;
 };
 
 // Where a run stops besides a quit: after so many frames or once the clock
@@ -57,7 +61,8 @@ using EventHooks = ListenerList<EventHookTag, const SDL_Event&>;
 //   3. tweens;
 //   4. per-frame listeners;
 //   5. scene step: a cross-fade moves on, a go-to asked during the tick runs;
-//   6. render (windowed only).
+//   6. render (windowed only);
+//   7. images prefetched through the display decoded for decodeAheadMs.
 // The clock moves on before step 1 and stands still through the tick.
 class App {
  public:
@@ -105,6 +110,7 @@ class App {
   bool headless_;
   std::filesystem::path documentsDir_;
   std::uint32_t seed_;
+  double decodeAheadMs_;
   std::unique_ptr<Renderer> renderer_;
   Display display_;
   Clock clock_;

@@ -111,12 +111,19 @@ class Display {
   // Every texture loaded from a file that is still in use: held, they stay
   // loaded for the next scene that shows them.
   std::vector<Ref<Texture>> liveTextures() { return renderer_.textures().live(); }
+  // Decodes these images ahead of their first use, a slice in each frame's
+  // spare time. They stay loaded while the returned textures are held; a
+  // factory asking for one still being decoded finishes it at once. Missing
+  // or unreadable files are left out.
+  std::vector<Ref<Texture>> prefetch(const std::vector<ImageUse>& images);
 
   void render() { renderer_.render(*stage_, screen_); }
 
  private:
   template <class T>
   Ref<T> adopt(Ref<T> object, Group* parent);
+  // The file a factory takes the image from.
+  std::filesystem::path fileFor(const ImageUse& image) const;
 
   Renderer& renderer_;
   Screen screen_;

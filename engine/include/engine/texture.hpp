@@ -15,6 +15,16 @@ struct SDL_Texture;
 
 namespace eng {
 
+class PngDecode;
+
+// An image as a factory will ask for it: drawn at a given size (newImageRect)
+// from the variant that suits the screen, or at its own size (newImage,
+// loadTexture, sprite sheets) from the file itself.
+struct ImageUse {
+  std::string path;  // relative to the resource root, as the factories take it
+  bool sized = false;
+};
+
 // What the textures of one renderer share: the renderer itself while it
 // lives, and the count of bytes in use.
 struct TextureOwner {
@@ -40,33 +50,67 @@ class Texture {
   int width() const { return w_; }
   int height() const { return h_; }
   std::size_t bytes() const { return std::size_t(w_) * std::size_t(h_) * 4; }
+  // False while a file's pixels are still being decoded ahead of their use
+  // (see TextureCache::prefetch): such a texture is only held, never drawn.
+  bool ready() const { return ready_; }
   // A writable texture only: the first rows of the ARGB surface (none:
   // nothing) copied into the top-left corner, everything else cleared. False
   // when they do not fit.
   bool redraw(const SDL_Surface* surface, int rows);
 
  private:
+  friend class TextureCache;
+
   SDL_Texture* tex_;
   int w_;
   int h_;
+  bool ready_ = true;
   WeakRef<TextureOwner> owner_;
 };
 
-// Image files loaded once per path per renderer. The cache keeps no texture
+// PNG files loaded once per path per renderer. The cache keeps no texture
 // alive by itself: a texture goes when its last image does, unless whoever
 // builds the same scene again holds on to what live() gave.
 class TextureCache {
  public:
-  explicit TextureCache(Ref<TextureOwner> owner) : owner_(std::move(owner)) {}
+  explicit TextureCache(Ref<TextureOwner> owner);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
+  // The file's texture with all its pixels, decoding what is still to do.
   // Nullptr when the file is missing or unreadable.
   Ref<Texture> load(const std::filesystem::path& file);
-  // Every loaded texture still in use.
+  // The files' textures, their pixels queued for decodeAhead in this order
+  // (those already loaded as they are). Missing or unreadable files are left
+  // out; one found broken only later is dropped from the cache then, and
+  // load() gives nullptr for it.
+  std::vector<Ref<Texture>> prefetch(const std::vector<std::filesystem::path>& files);
+  // Decodes what prefetch queued, a band of rows at a time, until the budget
+  // of wall-clock time is spent; at least one band a call. Work for a texture
+  // nobody holds any more is dropped, and the cache forgets it.
+  void decodeAhead(double budgetMs);
+  // Every loaded texture still in use, decoded or not.
   std::vector<Ref<Texture>> live() const;
 
  private:
+  struct Pending {
+    std::string key;
+    WeakRef<Texture> texture;
+    std::unique_ptr<PngDecode> decode;
+  };
+
+  // The live texture of the file, or a new one queued for decoding.
+  Ref<Texture> open(const std::string& key);
+  void dropReleased();
+  // Decodes one band of the pending texture; false once it is settled
+  // (ready, or broken and forgotten) and no longer pending.
+  bool step(std::vector<Pending>::iterator pending, Texture& texture);
+
   Ref<TextureOwner> owner_;
   std::unordered_map<std::string, WeakRef<Texture>> entries_;
+  // In the order prefetch was given; at most one per file.
+  std::vector<Pending> pending_;
 };
 
 }  // namespace eng

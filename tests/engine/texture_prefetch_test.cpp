@@ -1,0 +1,105 @@
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "decode_support.hpp"
+#include "engine/app.hpp"
+
+namespace eng::test {
+namespace {
+
+constexpr PngKind kRgba{"rgba", PNG_COLOR_TYPE_RGB_ALPHA};
+// Taller than one band of rows.
+constexpr int kW = 200;
+constexpr int kH = 700;
+
+class TexturePrefetch : public DisplayTest {
+ protected:
+  TextureCache& cache() { return renderer().textures(); }
+};
+
+TEST_F(TexturePrefetch, AFactoryAskingForAHalfDecodedImageFinishesIt) {
+  writePngOf(dir() / "art/big.png", kRgba, kW, kH, noise);
+  writePngOf(dir() / "art/next.png", kRgba, 4, 4, noise);
+  const std::vector<Ref<Texture>> ahead = display().prefetch({{"art/big.png"}, {"art/next.png"}});
+  ASSERT_EQ(ahead.size(), 2u);
+  cache().decodeAhead(0);
+  ASSERT_FALSE(ahead[0]->ready());
+
+  const Ref<Image> image = display().newImage("art/big.png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->texture(), ahead[0]);
+  EXPECT_TRUE(image->texture()->ready());
+  // The rest of the queue goes on as before.
+  EXPECT_FALSE(ahead[1]->ready());
+  cache().decodeAhead(0);
+  EXPECT_TRUE(ahead[1]->ready());
+  expectDrawn(*shot(), 0, 0, kW, kH, Color::rgba(0, 0, 0), noise);
+}
+
+TEST_F(TexturePrefetch, WorkForATextureReleasedBeforeItIsDecodedIsDropped) {
+  writePngOf(dir() / "art/big.png", kRgba, kW, kH, noise);
+  writePngOf(dir() / "art/next.png", kRgba, 4, 4, noise);
+  const std::size_t before = display().textureMemory();
+  std::vector<Ref<Texture>> ahead = display().prefetch({{"art/big.png"}, {"art/next.png"}});
+  ASSERT_EQ(ahead.size(), 2u);
+  cache().decodeAhead(0);
+  const Ref<Texture> next = ahead[1];
+  ahead.clear();
+  EXPECT_EQ(display().textureMemory(), before + 4 * 4 * 4);
+
+  // The next in line is decoded at once, and the cache forgets the other.
+  cache().decodeAhead(0);
+  EXPECT_TRUE(next->ready());
+  EXPECT_EQ(display().liveTextures(), std::vector<Ref<Texture>>{next});
+  // Asked for again, it is read from the start.
+  const Ref<Image> image = display().newImage("art/big.png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->texture()->ready());
+  expectDrawn(*shot(), 0, 0, kW, kH, Color::rgba(0, 0, 0), noise);
+}
+
+TEST_F(TexturePrefetch, ImagesAreTakenFromTheFilesTheFactoriesUseAndDecodedOnce) {
+  writeSolidPng(dir() / "art/btn.png", 40, 20, Color::rgba(255, 0, 0));
+  writeSolidPng(dir() / "art/btn@2x.png", 80, 40, Color::rgba(0, 255, 0));
+  open(1280, 1920);  // two pixels a unit: the @2x variant for a sized image
+  const std::vector<Ref<Texture>> ahead =
+      display().prefetch({{"art/btn.png", true}, {"art/btn.png", false}, {"art/none.png", true}});
+  ASSERT_EQ(ahead.size(), 2u);
+  EXPECT_EQ(ahead[0]->width(), 80);
+  EXPECT_EQ(ahead[1]->width(), 40);
+  const std::size_t memory = display().textureMemory();
+
+  EXPECT_EQ(display().newImageRect("art/btn.png", 20, 10)->texture(), ahead[0]);
+  EXPECT_EQ(display().newImage("art/btn.png")->texture(), ahead[1]);
+  EXPECT_EQ(display().loadTexture("./art/../art/btn.png"), ahead[1]);
+  // Asked for again once loaded, they are given as they are.
+  EXPECT_EQ(display().prefetch({{"art/btn.png", true}, {"art/btn.png"}}), ahead);
+  EXPECT_EQ(display().textureMemory(), memory);
+  EXPECT_TRUE(ahead[0]->ready());
+  EXPECT_TRUE(ahead[1]->ready());
+}
+
+TEST(AppDecodeAhead, EachTickEndsWithASliceOfDecodingInTheOrderGiven) {
+  test_support::ScratchDir scratch;
+  writePngOf(scratch.path() / "art/first.png", kRgba, 4, 4, noise);
+  writePngOf(scratch.path() / "art/second.png", kRgba, 4, 4, noise);
+  AppConfig config;
+  config.headless = true;
+  config.resourceDir = scratch.path();
+  config.decodeAheadMs = 0;  // one band a tick
+  auto created = App::create(config);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<App>>(created));
+  const auto app = std::move(std::get<std::unique_ptr<App>>(created));
+  const std::vector<Ref<Texture>> ahead = app->display().prefetch({{"art/first.png"}, {"art/second.png"}});
+  ASSERT_EQ(ahead.size(), 2u);
+  app->tick();
+  EXPECT_TRUE(ahead[0]->ready());
+  EXPECT_FALSE(ahead[1]->ready());
+  app->tick();
+  EXPECT_TRUE(ahead[1]->ready());
+}
+
+}  // namespace
+}  // namespace eng::test
