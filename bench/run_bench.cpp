@@ -46,6 +46,8 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr double kMemoryBudgetMb = 60;
 constexpr int kFrames = 1200;
 constexpr int kRepeats = 5;
+// A second on the title before PLAY.
+constexpr int kTitleFrames = 60;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -118,67 +120,82 @@ double median(std::vector<double> v) {
 
 // What the raw loop draws: each shown image or sprite frame, where, how big
 // and how turned the game put it.
-struct Drawn {
-  SDL_Texture* texture;
-  SDL_Rect src;
+struct Shown {
+  std::string path;
+  double boxW;
+  double boxH;
   SDL_FRect dst;
   double rotation;
   Uint8 alpha;
 };
 
-Drawn placed(const eng::Leaf& leaf, SDL_Texture* texture) {
+Shown placed(const eng::Leaf& leaf, std::string path) {
   const eng::Affine m = leaf.contentTransform();
   const eng::Box box = leaf.ownBox();
   const eng::Vec2 centre = m.apply({box.x + box.w / 2, box.y + box.h / 2});
   const double w = box.w * std::hypot(m.a, m.b);
   const double h = box.h * std::hypot(m.c, m.d);
-  int tw = 0;
-  int th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const double alpha = std::clamp(leaf.alpha(), 0.0, 1.0);
-  return Drawn{texture,
-               {0, 0, std::min(tw, int(box.w)), std::min(th, int(box.h))},
+  return Shown{std::move(path),
+               box.w,
+               box.h,
                {float(centre.x - w / 2), float(centre.y - h / 2), float(w), float(h)},
                std::atan2(m.b, m.a) * 180 / M_PI,
                Uint8(std::lround(255 * alpha))};
 }
 
-double rawLoopMs(const eng::Ref<eng::Group>& stage, int& drawnCount) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  std::map<std::string, SDL_Texture*> textures;
-  std::vector<Drawn> drawn;
+// Bottom first, as drawn.
+std::vector<Shown> shownSprites(const eng::Ref<eng::Group>& stage) {
+  std::vector<Shown> shown;
   eng::walkTopmostFirst(stage, [&](const eng::Ref<eng::DisplayObject>& object) {
     std::string path;
     if (const auto* image = dynamic_cast<const eng::Image*>(object.get())) path = image->path();
     if (const auto* sprite = dynamic_cast<const eng::Sprite*>(object.get())) path = sprite->imagePath();
-    if (path.empty()) return false;
-    SDL_Texture*& texture = textures[path];
+    if (!path.empty()) shown.push_back(placed(dynamic_cast<const eng::Leaf&>(*object), std::move(path)));
+    return false;
+  });
+  std::reverse(shown.begin(), shown.end());
+  return shown;
+}
+
+struct Drawn {
+  SDL_Texture* texture;
+  SDL_Rect src;
+  const Shown* at;
+};
+
+double rawLoopMs(const std::vector<Shown>& shown, int& drawnCount) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  std::map<std::string, SDL_Texture*> textures;
+  std::vector<Drawn> drawn;
+  for (const Shown& s : shown) {
+    SDL_Texture*& texture = textures[s.path];
     if (!texture) {
-      if (SDL_Surface* surface = IMG_Load((fs::path(RAINWAY_RESOURCE_DIR) / path).string().c_str())) {
+      if (SDL_Surface* surface = IMG_Load((fs::path(RAINWAY_RESOURCE_DIR) / s.path).string().c_str())) {
         texture = SDL_CreateTextureFromSurface(r, surface);
         SDL_FreeSurface(surface);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       }
     }
-    if (!texture) return false;
-    drawn.push_back(placed(dynamic_cast<const eng::Leaf&>(*object), texture));
-    return false;
-  });
-  // Walked topmost first; drawn bottom first.
-  std::reverse(drawn.begin(), drawn.end());
+    if (!texture) continue;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    drawn.push_back({texture, {0, 0, std::min(tw, int(s.boxW)), std::min(th, int(s.boxH))}, &s});
+  }
   drawnCount = int(drawn.size());
   const auto start = Clock::now();
   for (int f = 0; f < kFrames; ++f) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const Drawn& d : drawn) {
-      SDL_SetTextureAlphaMod(d.texture, d.alpha);
+      SDL_SetTextureAlphaMod(d.texture, d.at->alpha);
       // The plain copy where nothing turns, as a hand-written loop would.
-      if (d.rotation == 0) {
-        SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
+      if (d.at->rotation == 0) {
+        SDL_RenderCopyF(r, d.texture, &d.src, &d.at->dst);
       } else {
-        SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(r, d.texture, &d.src, &d.at->dst, d.at->rotation, nullptr, SDL_FLIP_NONE);
       }
     }
     SDL_RenderFlush(r);
@@ -230,19 +247,30 @@ bool measureRun() {
                  car.totalFeetTraveled);
     return false;
   }
-  // Before the raw loop loads its own copies of the art.
+  const std::vector<Shown> shown = shownSprites(session.app->stage());
+  const double feet = car.totalFeetTraveled;
+  const double coins = car.num_coins.value_or(0);
+  // The run ends in its score panel, which shows over the run's art: the
+  // game's fullest moment. Read before the raw loop loads its own copies.
+  session.game().gameOver(rw::CrashReason::tree);
+  for (int f = 0; f < 60 * 6 && !session.game().def_panel; ++f) session.frame();
+  if (!session.game().def_panel) {
+    std::fprintf(stderr, "the crash did not end in the score panel\n");
+    return false;
+  }
+  for (int f = 0; f < 60; ++f) session.frame();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
 
   int drawn = 0;
-  const double rawMs = rawLoopMs(session.app->stage(), drawn);
+  const double rawMs = rawLoopMs(shown, drawn);
   std::fprintf(stderr,
                "run frame (update and draw, %zu run objects, %d on the stage, %.0f ft, %d corners, %.0f$): %.3f ms\n",
-               runObjects, objects, car.totalFeetTraveled, driver.swipes(), car.num_coins.value_or(0),
+               runObjects, objects, feet, driver.swipes(), coins,
                gameMs / kFrames);
   std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
   std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
-  std::fprintf(stderr, "peak memory of the launch and run: %.1f MB = %.0f%% of %.0f MB\n",
+  std::fprintf(stderr, "peak memory of the launch, a run and its score panel: %.1f MB = %.0f%% of %.0f MB\n",
                double(usage.ru_maxrss) / 1024, 100 * double(usage.ru_maxrss) / 1024 / kMemoryBudgetMb, kMemoryBudgetMb);
   std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame; aim: none)\n", kFrames, allocated,
                double(allocated) / kFrames);
@@ -253,29 +281,40 @@ bool measureRun() {
 bool measureLaunches() {
   std::vector<double> launches;
   std::vector<double> builds;
+  std::vector<double> coldBuilds;
   std::vector<double> rebuilds;
   for (int i = 0; i < kRepeats; ++i) {
-    Session session(i);
-    const auto start = Clock::now();
-    if (!session.launch()) return false;
-    launches.push_back(msSince(start));
-    // A run built over a view of its own, as the game scene does on entry.
-    session.game().setView(eng::Group::create());
-    const auto building = Clock::now();
-    session.game().initGame();
-    builds.push_back(msSince(building));
-    // Again, as the score panel's DRIVE AGAIN does: a second run of the same launch.
-    const auto rebuilding = Clock::now();
-    session.game().reset();
-    rebuilds.push_back(msSince(rebuilding));
+    for (const bool titleWaited : {true, false}) {
+      Session session(i);
+      const auto start = Clock::now();
+      if (!session.launch()) return false;
+      if (titleWaited) launches.push_back(msSince(start));
+      // A player reads the title before tapping PLAY; meanwhile the run's art is decoded.
+      if (titleWaited) {
+        for (int f = 0; f < kTitleFrames; ++f) session.frame();
+      }
+      // A run built over a view of its own, as the game scene does on entry.
+      session.game().setView(eng::Group::create());
+      const auto building = Clock::now();
+      session.game().initGame();
+      (titleWaited ? builds : coldBuilds).push_back(msSince(building));
+      if (!titleWaited) continue;
+      // Again, as the score panel's DRIVE AGAIN does: a second run of the same launch.
+      const auto rebuilding = Clock::now();
+      session.game().reset();
+      rebuilds.push_back(msSince(rebuilding));
+    }
   }
   const double launch = median(launches);
   const double build = median(builds);
+  const double coldBuild = median(coldBuilds);
   const double rebuild = median(rebuilds);
   std::fprintf(stderr, "launch to the first title frame: %.2f ms = %.0f%% of %.0f ms\n", launch,
                100 * launch / kFirstFrameBudgetMs, kFirstFrameBudgetMs);
-  std::fprintf(stderr, "building the first run: %.2f ms = %.0f%% of one %.1f ms frame\n", build,
-               100 * build / kFrameBudgetMs, kFrameBudgetMs);
+  std::fprintf(stderr, "building the first run, PLAY tapped after %d title frames: %.2f ms = %.0f%% of one %.1f ms frame\n",
+               kTitleFrames, build, 100 * build / kFrameBudgetMs, kFrameBudgetMs);
+  std::fprintf(stderr, "building the first run, PLAY tapped on the first title frame: %.2f ms = %.0f%% of one %.1f ms frame\n",
+               coldBuild, 100 * coldBuild / kFrameBudgetMs, kFrameBudgetMs);
   std::fprintf(stderr, "building a later run: %.2f ms = %.0f%% of one %.1f ms frame\n", rebuild,
                100 * rebuild / kFrameBudgetMs, kFrameBudgetMs);
 

@@ -102,6 +102,8 @@ Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend
   vertices_.reserve(4 * kBatchQuads);
   indices_.reserve(6 * kBatchQuads);
   band_.reserve(2 * kBatchQuads);
+  shape_.reserve(kBatchQuads);
+  clipped_.reserve(kBatchQuads);
 }
 
 void Canvas::begin(double pixelsPerUnit) {
@@ -155,25 +157,48 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
                   BlendMode mode) {
   if (c.a == 0 || outline.size() < 3 || !solid_) return;
   use(solid_->sdl(), mode);
-  const int base = int(vertices_.size());
-  Bounds box = Bounds::none();
+  shape_.clear();
   for (const Vec2& p : outline) {
     const Vec2 q = toPixels.apply(p);
-    box.include(q);
-    vertex(q, c);
+    shape_.push_back({{float(q.x), float(q.y)}, c, {0, 0}});
   }
+  // See showOnly: a fill is a copy of the texel, scaled.
+  if (software_) clipShapeToTarget();
+  if (shape_.size() < 3) return;
+  const int base = int(vertices_.size());
+  Bounds box = Bounds::none();
+  for (const SDL_Vertex& v : shape_) box.include(Vec2{v.position.x, v.position.y});
   // Texture coordinates spanning the texel over the shape: SDL's software
   // renderer turns axis-aligned quads into copies of that span.
   const double w = std::max(box.width(), 1e-9);
   const double h = std::max(box.height(), 1e-9);
-  for (auto v = vertices_.begin() + base; v != vertices_.end(); ++v) {
+  for (SDL_Vertex v : shape_) {
     // Clamped: float rounding can put a corner a hair outside [0, 1], and
     // SDL then rejects the whole batch.
-    v->tex_coord = {std::clamp(float((v->position.x - box.xMin) / w), 0.0f, 1.0f),
-                    std::clamp(float((v->position.y - box.yMin) / h), 0.0f, 1.0f)};
+    v.tex_coord = {std::clamp(float((v.position.x - box.xMin) / w), 0.0f, 1.0f),
+                   std::clamp(float((v.position.y - box.yMin) / h), 0.0f, 1.0f)};
+    vertices_.push_back(v);
   }
-  for (int i = 1; i + 1 < int(outline.size()); ++i) {
+  for (int i = 1; i + 1 < int(shape_.size()); ++i) {
     indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+  }
+}
+
+void Canvas::clipShapeToTarget() {
+  const bool inside = std::all_of(shape_.begin(), shape_.end(), [this](const SDL_Vertex& v) {
+    return v.position.x >= 0 && v.position.y >= 0 && v.position.x <= float(targetWidth_) &&
+           v.position.y <= float(targetHeight_);
+  });
+  if (inside) return;
+  const Side sides[4] = {{true, 0, false},
+                         {true, float(targetWidth_), true},
+                         {false, 0, false},
+                         {false, float(targetHeight_), true}};
+  for (const Side& side : sides) {
+    // A cut adds at most one corner.
+    clipped_.resize(shape_.size() + 1);
+    clipped_.resize(clipTo(side, shape_, clipped_.data()));
+    std::swap(shape_, clipped_);
   }
 }
 
@@ -228,9 +253,39 @@ void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRe
   if (software_ && !upright(toPixels)) {
     flush();
     cutIntoCells(quad);
+  } else if (software_) {
+    showOnly(quad);
   } else {
     polygon(quad);
   }
+}
+
+void Canvas::showOnly(std::span<const SDL_Vertex, 4> quad) {
+  // Upright: the corners go top-left, top-right, bottom-right, bottom-left.
+  const SDL_FPoint from = quad[0].position;
+  const SDL_FPoint to = quad[2].position;
+  const float left = std::max(from.x, 0.0f);
+  const float top = std::max(from.y, 0.0f);
+  const float right = std::min(to.x, float(targetWidth_));
+  const float bottom = std::min(to.y, float(targetHeight_));
+  if (left == from.x && top == from.y && right == to.x && bottom == to.y) {
+    polygon(quad);
+    return;
+  }
+  // SDL's software renderer scales a copy that leaves the target through a
+  // scratch surface as large as the copy, every frame: it gets only the part
+  // that shows, with the texture coordinates of that part.
+  if (left >= right || top >= bottom) return;
+  const SDL_FPoint uv0 = quad[0].tex_coord;
+  const SDL_FPoint uv1 = quad[2].tex_coord;
+  const auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - from.x) / (to.x - from.x); };
+  const auto v = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (y - from.y) / (to.y - from.y); };
+  const SDL_Color c = quad[0].color;
+  const SDL_Vertex shown[4] = {{{left, top}, c, {u(left), v(top)}},
+                               {{right, top}, c, {u(right), v(top)}},
+                               {{right, bottom}, c, {u(right), v(bottom)}},
+                               {{left, bottom}, c, {u(left), v(bottom)}}};
+  polygon(shown);
 }
 
 void Canvas::polygon(std::span<const SDL_Vertex> corners) {

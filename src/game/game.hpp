@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app.hpp"
@@ -80,6 +81,11 @@ class Game {
   void reset();
   void goBack();
   void savePlayerData();
+  // While wanted (the title's menu waits), keeps the next run's art decoded
+  // ahead and held, for the record as it stands; otherwise lets it go, as
+  // the other menus and the first-run tutorial need the memory. Cheap when
+  // nothing changed.
+  void keepRunArtReady(bool wanted);
 
   AppContext& context() const { return context_; }
 
@@ -254,6 +260,9 @@ class Game {
   eng::Scope backScope_;
   bool runObjectsExist_ = false;
   bool ownsView_ = false;
+  // What the held run art was chosen for: the vehicle and the bus passes.
+  std::optional<std::pair<std::string, std::int64_t>> runArtFor_;
+  std::vector<eng::Ref<eng::Texture>> runArt_;
   // From gameOver until the run ends or a tow truck has put it back on the road.
   bool crashUnderWay_ = false;
   // The 350 ms step of the post-crash timeline has run for this crash.

@@ -50,6 +50,7 @@ inline constexpr std::size_t kTileTypeCount = 21;
 inline constexpr std::string_view kStraightImage = "art/backgrounds/desert/desertStraight.png";
 inline constexpr std::string_view kTurnImage = "art/backgrounds/desert/desertTurn.png";
 inline constexpr std::string_view kDeadEndImage = "art/backgrounds/desert/desertDeadEnd_2.png";
+inline constexpr std::string_view kStartLineImage = "art/backgrounds/desert/startLine.png";
 
 // What every tile of one type is made from.
 struct TileTypeInfo {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scenes.hpp"
+#include "engine/scope.hpp"
 #include "src/ui/title_screen.hpp"
 
 namespace rw {
@@ -11,7 +12,7 @@ struct AppContext;
 // the next visit there builds a new scene with a new run.
 class TitleScene : public eng::Scene {
  public:
-  explicit TitleScene(AppContext& context) : context_(context) {}
+  explicit TitleScene(AppContext& context);
 
   void create(const eng::Ref<eng::Group>& view) override;
   void enter() override;
@@ -20,6 +21,8 @@ class TitleScene : public eng::Scene {
  private:
   AppContext& context_;
   eng::Ref<TitleScreen> screen_;
+  // Keeps the next run's art ready while the title waits.
+  eng::Scope scope_;
 };
 
 }  // namespace rw

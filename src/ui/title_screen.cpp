@@ -104,10 +104,11 @@ void TitleScreen::showButtons(bool shown) {
   }
 }
 
-bool TitleScreen::isInert() const {
-  const bool overlayUp = tutorial_panel_ && !tutorial_panel_->isReleased();
-  return leaving_ || overlayUp || context_.app.scenes().isTransitioning();
-}
+bool TitleScreen::overlayUp() const { return tutorial_panel_ && !tutorial_panel_->isReleased(); }
+
+bool TitleScreen::isInert() const { return leaving_ || overlayUp() || context_.app.scenes().isTransitioning(); }
+
+bool TitleScreen::menuShowing() const { return playBtn_ && playBtn_->isVisible() && !overlayUp(); }
 
 template <class Screen>
 void TitleScreen::openSubScreen() {
@@ -151,7 +152,7 @@ void TitleScreen::cleanUp() {
   if (bg_) bg_->removeSelf();
   bg_.reset();
   for (eng::Ref<Button>* button : menuButtons()) releaseButton(*button);
-  if (tutorial_panel_ && !tutorial_panel_->isReleased()) {
+  if (overlayUp()) {
     tutorial_panel_->cleanUp();
     context_.appState.helpMe = false;
   }

@@ -41,6 +41,8 @@ class TitleScreen : public eng::Group {
   void onHelp();
 
   bool isInert() const;
+  // The five buttons show, with nothing open over them.
+  bool menuShowing() const;
 
   const eng::Ref<eng::Image>& bg() const { return bg_; }
   const eng::Ref<Button>& playBtn() const { return playBtn_; }
@@ -57,6 +59,7 @@ class TitleScreen : public eng::Group {
   void buildButtons();
   std::array<eng::Ref<Button>*, 5> menuButtons();
   void showButtons(bool shown);
+  bool overlayUp() const;
   template <class Screen>
   void openSubScreen();
 

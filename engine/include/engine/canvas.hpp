@@ -52,6 +52,10 @@ class Canvas {
   void polygon(std::span<const SDL_Vertex> corners);
   // Draws the quad's pieces inside each cell of the target it reaches.
   void cutIntoCells(std::span<const SDL_Vertex, 4> quad);
+  // An upright quad clipped to the target.
+  void showOnly(std::span<const SDL_Vertex, 4> quad);
+  // The fill's shape cut down to the part inside the target.
+  void clipShapeToTarget();
 
   SDL_Renderer* renderer_;
   Ref<TextureOwner> owner_;
@@ -68,6 +72,8 @@ class Canvas {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Vec2> band_;
+  std::vector<SDL_Vertex> shape_;
+  std::vector<SDL_Vertex> clipped_;
 };
 
 // The colour sent with each vertex: c with its alpha scaled by alpha.

@@ -5,11 +5,11 @@
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/obstacles.hpp"
 #include "src/game/game.hpp"
+#include "src/game/road_tile_types.hpp"
 
 namespace rw::road_tiles {
 namespace {
 
-constexpr const char* kStartLineImage = "art/backgrounds/desert/startLine.png";
 constexpr double kStartLineW = 1024;
 constexpr double kStartLineH = 328;
 constexpr double kStartLineBelow = 500;
@@ -52,7 +52,7 @@ BhvrDef startingRoadTile() {
   def.init = [](ObjectDef& tile) {
     eng::Ref<eng::Image>& line = tile.state.roadBehavior.startLineImg;
     if (line) return;
-    line = worldImage(tile, kStartLineImage, kStartLineW, kStartLineH);
+    line = worldImage(tile, std::string(kStartLineImage), kStartLineW, kStartLineH);
     if (line) line->setPosition(tile.x(), tile.y() + kStartLineBelow);
   };
   def.update = [](ObjectDef& tile, double) { slidePermission(tile); };

@@ -1,0 +1,166 @@
+// What a run shows was decoded while the title waited: from the build on,
+// through corners, the pause panel, a bus pass, a tow truck and a crash of
+// each kind, no picture is decoded that the title had not made ready. Screens
+// of several densities, so each factory's choice of variant is covered.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "scenes/road_driver.hpp"
+#include "src/game/behavior/player_fail_message.hpp"
+#include "ui/panel_app_support.hpp"
+
+namespace rw::test {
+namespace {
+
+class RunArtCheck : public PanelApp {
+ protected:
+  void takeReady() {
+    for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures()) ready_.insert(texture.get());
+  }
+
+  // The file pictures in use that were not made ready, by the paths of the
+  // images showing them (sprites are counted only).
+  void expectAllReady(const std::string& when) {
+    int unready = 0;
+    for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures()) unready += !ready_.contains(texture.get());
+    std::vector<std::string> paths;
+    eng::walkTopmostFirst(app().stage(), [&](const eng::Ref<eng::DisplayObject>& object) {
+      const auto image = std::dynamic_pointer_cast<eng::Image>(object);
+      if (image && image->texture() && !image->path().empty() && !ready_.contains(image->texture().get())) {
+        paths.push_back(image->path());
+      }
+      return false;
+    });
+    EXPECT_EQ(unready, 0) << when << ": " << ::testing::PrintToString(paths);
+  }
+
+  // Frames, each followed by the check.
+  void checkedFrames(int frames, const std::string& when) {
+    for (int i = 0; i < frames && !HasFailure(); ++i) {
+      app().tick();
+      expectAllReady(when);
+    }
+  }
+
+  // The crash message alone is decoded at its crash.
+  void crashChecked(CrashReason reason, const std::string& when) {
+    crash(reason, 100);
+    while (!game().game_paused && !HasFailure()) {
+      app().tick();
+      if (const eng::Ref<eng::Image> message = shownImage(app().stage(), failPicture(reason))) {
+        ready_.insert(message->texture().get());
+      }
+      expectAllReady(when);
+    }
+  }
+
+ private:
+  std::set<const eng::Texture*> ready_;
+};
+
+class RunArt : public RunArtCheck, public ::testing::WithParamInterface<eng::WindowSize> {
+ protected:
+  void SetUp() override { window = GetParam(); }
+};
+
+TEST_P(RunArt, ARunDecodesNothingTheTitleDidNotMakeReady) {
+  seed = 3;
+  PlayerData record = playedRecord();
+  record.busPassCount = 1;
+  record.towTruckCount = 1;
+  launchWith(record);
+  runFor(500);
+  takeReady();
+
+  tapImage(kPlayImage);
+  checkedFrames(240, "the build and the countdown");
+  RoadDriver driver(app(), input());
+  const auto drive = [&](int frames, const std::string& when) {
+    for (int i = 0; i < frames && !HasFailure(); ++i) {
+      driver.step(game());
+      checkedFrames(1, when);
+    }
+    ASSERT_FALSE(game().player->gameover) << when;
+  };
+  // Two corners taken, and the second well behind: the road is clear for a stop.
+  while (driver.swipes() < 2 && !game().player->gameover && !HasFailure()) drive(1, "the road");
+  drive(60, "the road");
+
+  // Braked to a crawl, the bus pass shows; tapped, it stops the car for the bus.
+  tapFound("drag 320 300 320 700 100");
+  const eng::Ref<eng::Group> pass = game().player->busPassDisplay;
+  for (int i = 0; i < 300 && !game().bus && !HasFailure(); ++i) {
+    if (pass->isVisible() && pass->alpha() >= 1) tap(pass);
+    drive(1, "the bus pass");
+  }
+  ASSERT_TRUE(game().bus) << "the bus came";
+  drive(60 * 6, "the bus ride");
+
+  tap(game().pause_btn);
+  checkedFrames(30, "the pause panel");
+  ASSERT_TRUE(pausePanel());
+  tapImage("art/ui/resume.png");
+  checkedFrames(60, "resumed");
+
+  crashChecked(CrashReason::tree, "a crash into a tree");
+  ASSERT_TRUE(towPanel());
+  tapImage("art/ui/Tow_Panel.png");
+  checkedFrames(60 * 8, "the tow truck");
+  crashChecked(CrashReason::wave, "the flood wave");
+  while (!game().def_panel) app().tick();
+  // The score panel's own pictures are its to decode.
+  takeReady();
+  tapImage("art/ui/ui_score/drive_again.png");
+  checkedFrames(240, "a run built again");
+  crashChecked(CrashReason::barrier, "a missed corner");
+}
+
+TEST_F(RunArtCheck, AVehicleEquippedWhileTheTitleWaitsIsTheOneMadeReady) {
+  launchWith(playedRecord());
+  runFor(500);
+  // As the shop's equip does, with the title underneath.
+  context().appState.player_data->equipedVehic = "sedan";
+  runFor(100);
+  takeReady();
+  tapImage(kPlayImage);
+  checkedFrames(240, "a sedan's run built");
+  EXPECT_EQ(game().player->ride_name, "sedan");
+}
+
+// A run's art is some 36 MB; the title's own, a tenth of that.
+constexpr double kRunArtBytes = 30e6;
+
+TEST_F(RunArtCheck, TheArtIsHeldWhileTheMenuWaitsAndLetGoWhileAnotherMenuOrTheTutorialIsUp) {
+  launchWith(playedRecord());
+  runFor(500);
+  const auto memory = [this] { return double(app().display().textureMemory()); };
+  const double menu = memory();
+  EXPECT_GT(menu, kRunArtBytes);
+  for (const char* other : {"art/ui/ui_main/upgrades.png", "art/ui/ui_main/stats.png", "art/ui/ui_main/objectives.png"}) {
+    tapImage(other);
+    runFor(500);
+    EXPECT_LT(memory(), menu - kRunArtBytes + 10e6) << other;
+    tapImage("art/ui/ui_objectives/back.png");
+    runFor(500);
+    EXPECT_GT(memory(), kRunArtBytes) << "back from " << other;
+  }
+  tapImage("art/ui/ui_main/help.png");
+  runFor(500);
+  EXPECT_LT(memory(), menu - kRunArtBytes + 10e6) << "the tutorial from HELP";
+}
+
+TEST_F(RunArtCheck, AFirstLaunchHoldsNoRunArtForTheTutorialsSake) {
+  launch();
+  runFor(500);
+  EXPECT_LT(double(app().display().textureMemory()), kRunArtBytes);
+  playToRun();
+  runFor(3600);
+  EXPECT_TRUE(game().player) << "the run starts all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunArt, ::testing::ValuesIn(kScreens), screenName);
+
+}  // namespace
+}  // namespace rw::test
