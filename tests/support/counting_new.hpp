@@ -17,6 +17,13 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+// The library's sorts take their scratch room through the nothrow form; left to
+// the sanitizer's own, it would be freed here by a different allocator.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++test_support::allocations;
+  return std::malloc(n ? n : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
