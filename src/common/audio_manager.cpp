@@ -139,8 +139,6 @@ void Manager::stopEffect(std::string_view name, bool fadeOut) {
   stopTarget(remembered(effectChannels_, name), fadeOut);
 }
 
-void Manager::stopAll(bool fadeOut) { stopTarget(eng::Target::all(), fadeOut); }
-
 void Manager::applyVolume(const Channels& channels, float volume) {
   for (const auto& [name, channel] : channels) {
     if (channel) audio_.setVolume(*channel, volume);
@@ -180,9 +178,6 @@ void Manager::disableEffects() { effectsDisabled_ = true; }
 void Manager::enableAll() { musicDisabled_ = effectsDisabled_ = false; }
 void Manager::enableMusic() { musicDisabled_ = false; }
 void Manager::enableEffects() { effectsDisabled_ = false; }
-
-void Manager::pauseAll() { audio_.pause(eng::Target::all()); }
-void Manager::resumeAll() { audio_.resume(eng::Target::all()); }
 
 void Manager::pauseEffects() {
   for (const auto& [name, channel] : effectChannels_) {

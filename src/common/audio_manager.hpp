@@ -39,7 +39,6 @@ class Manager {
   void playMusic(std::string_view name);
   void stopMusic(std::string_view name, bool fadeOut = false);
   void stopEffect(std::string_view name, bool fadeOut = false);
-  void stopAll(bool fadeOut = false);
 
   // Apply musicVolume and sfxVolume to the remembered channels.
   void updateVolume();
@@ -60,8 +59,6 @@ class Manager {
   void enableMusic();
   void enableEffects();
 
-  void pauseAll();
-  void resumeAll();
   void pauseEffects();
   void resumeEffects();
   void pauseMusic(std::string_view name);

@@ -35,8 +35,6 @@ class RoadTileManager {
   // Free tiles of a type, in the order they are handed out.
   const std::vector<eng::Ref<ObjectDef>>& freeTiles(TileType type) const;
   const std::vector<TurnElementSet>& turnElementSets() const { return turnElementSets_; }
-  // Creation index of the next tile.
-  int roadTileCounter() const { return roadTileCounter_; }
 
  private:
   void buildTiles(Game& game);

@@ -37,7 +37,6 @@ class TowPanel : public RunPanel {
   const eng::Ref<eng::Image>& towPanelImg() const { return towPanelImg_; }
   const eng::Ref<eng::Image>& truck_timer() const { return truck_timer_; }
   const eng::Ref<eng::Image>& skipImg() const { return skipImg_; }
-  const eng::Ref<eng::Group>& truckGroup() const { return truckGroup_; }
 
  private:
   void build();

@@ -79,10 +79,7 @@ class UpgradesScreen : public SubScreen {
   const VehicGrp& vehicGrp() const { return vehicGrp_; }
   const PowerUp& busPass() const { return busPass_; }
   const PowerUp& towTruck() const { return towTruck_; }
-  const std::optional<std::int64_t>& curBusPassPrice() const { return busPass_.price; }
-  const std::optional<std::int64_t>& curTowTruckPrice() const { return towTruck_.price; }
   const eng::Ref<eng::Image>& busPassImage() const { return busPassImage_; }
-  const eng::Ref<eng::Text>& moneyTxt() const { return moneyTxt_; }
 
  private:
   void init() override;

@@ -73,8 +73,6 @@ class Button : public ButtonBase {
 
   bool isDisabled() const { return disabled_; }
   bool hasFocus() const { return hasFocus_; }
-  double startX() const { return start_.x; }
-  double startY() const { return start_.y; }
   const ButtonFace& defaultFace() const { return defaultFace_; }
   const ButtonFace& downFace() const { return downFace_; }
 

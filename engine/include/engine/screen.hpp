@@ -26,7 +26,6 @@ class Screen {
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
   int pixelWidth() const { return pixelW_; }
-  int pixelHeight() const { return pixelH_; }
 
   double pixelsPerUnit() const { return ppu_; }
   // Content coordinates of the window's top-left corner: zero or negative

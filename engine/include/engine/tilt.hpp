@@ -59,7 +59,6 @@ class Tilt {
   // The latest readings (the way in for every source).
   void setRotationRate(double yRotation) { gyroscope_.value = yRotation; }
   void setGravity(double xGravity) { accelerometer_.value = xGravity; }
-  double rotationRate() const { return gyroscope_.value; }
   double gravity() const { return accelerometer_.value; }
 
   // The stand-in keys: SDL scancodes going down and up. True when the key is
