@@ -14,17 +14,17 @@ void Display::refreshScreen() {
   // The visible area always holds the kept one, so several resizes keep all.
   // Visible areas are centred on the content's centre, and so is every area
   // kept from them: edges found by mirroring the origin about it stay true.
-  const Bounds kept = metricsRead_ ? screen_.visibleArea() : screen_.keptArea();
+  const Bounds kept = laidOutByScreen_ ? screen_.visibleArea() : screen_.keptArea();
   const Color bg = screen_.backgroundColor();
   screen_ = renderer_.screen();
   screen_.setBackgroundColor(bg);
   screen_.keep(kept);
-  metricsRead_ = false;
+  laidOutByScreen_ = false;
 }
 
 void Display::resetKeptArea() {
   screen_.keep(kContentArea);
-  metricsRead_ = false;
+  laidOutByScreen_ = false;
 }
 
 template <class T>

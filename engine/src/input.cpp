@@ -71,11 +71,11 @@ void Input::feedKey(const KeyEvent& event) {
 }
 
 void Input::feedMouse(TouchPhase phase, int x, int y) {
-  touch_.feed(phase, kMouseTouchId, app_.display().letterbox().windowToContent(x, y));
+  touch_.feed(phase, kMouseTouchId, app_.display().screen().windowToContent(x, y));
 }
 
 void Input::handle(const SDL_Event& event) {
-  const Screen& screen = app_.display().letterbox();
+  const Screen& screen = app_.display().screen();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

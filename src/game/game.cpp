@@ -81,7 +81,7 @@ void Game::initGame() {
   playStartSounds();
 
   if (player_data->tutorialComplete == 0) {
-    const eng::Screen& screen = display().screen();
+    const eng::Screen& screen = display().screenForLayout();
     tutorial_panel = panels.tutorial(*this);
     tutorial_panel->setPosition(-2 * std::abs(screen.screenOriginX()), -2 * std::abs(screen.screenOriginY()));
     tutorial_panel->toFront();
@@ -99,7 +99,7 @@ void Game::buildHud() {
   gameHUD->insert(pause_btn);
   // Its top-left corner at the left of the content and the top of the screen.
   const eng::Bounds button = pause_btn->contentBounds();
-  const double top = display().screen().screenOriginY();
+  const double top = display().screenForLayout().screenOriginY();
   pause_btn->setPosition(pause_btn->x() - button.xMin, pause_btn->y() + top - button.yMin);
   pause_btn->setVisible(false);
 

@@ -50,7 +50,7 @@ eng::Ref<eng::Image> Game::rescueVehicle(const char* path, double w, double h) {
 }
 
 void Game::fadeToBlack() {
-  const eng::Screen& screen = display().screen();
+  const eng::Screen& screen = display().screenForLayout();
   const double w = screen.visibleWidth() + kCoverMarginW;
   const double h = screen.visibleHeight() + kCoverMarginH;
   // The vehicle stands start_y down the screen, so this is the screen's centre in the view.

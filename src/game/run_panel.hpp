@@ -31,7 +31,7 @@ struct RunPanelMakers {
   std::function<eng::Ref<RunPanel>(Game&, std::optional<CrashReason>)> score;
 };
 
-// The game's panels (src/game/stand_in_panels.cpp until each panel lands).
+// The real tutorial, pause, tow-truck and score panels (src/game/run_panels.cpp).
 RunPanelMakers defaultRunPanels();
 
 }  // namespace rw

@@ -94,7 +94,7 @@ void DefeatPanel::savePlayerData() { rw::savePlayerData(game_.context().document
 
 void DefeatPanel::draw() {
   eng::Display& display = game_.context().app.display();
-  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   coverImage(display, *this, edges, "art/ui/ui_score/score_screen_bg.png", kBackgroundW, kBackgroundH);
   edgeBand(display, *this, edges, "art/ui/ui_upgrades/caution_top.png", kBackgroundW, kTopBandH, ScreenSide::top);
   moneyCounter(display, *this, edges, player_data_.money);

@@ -31,7 +31,7 @@ PausePanel::PausePanel(Pass p, Game& game) : RunPanel(p), game_(game) {}
 void PausePanel::build() {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
-  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
 
   cover_ = display.newRect(-kCoverW / 2, -kCoverH / 2, kCoverW, kCoverH, this);
   cover_->setFillColor(kCoverColour);

@@ -43,7 +43,7 @@ void TitleScreen::init() {
   context_.appState.player_data = loadOrCreatePlayerData(context_.documents);
 
   eng::Display& display = context_.app.display();
-  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   bg_ = coverImage(display, *this, edges, "art/ui/bgimage_1.png", 768, 1280);
   buildButtons();
 
@@ -72,7 +72,7 @@ void TitleScreen::startMenuMusic() {
 void TitleScreen::buildButtons() {
   eng::Display& display = context_.app.display();
   eng::Touch& touch = context_.input.touch();
-  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   const auto make = [&](const char* img, double w, double h, void (TitleScreen::*onEnd)(), double x, double y) {
     eng::Ref<Button> button = imageButton(display, touch, img, w, h, menuCall(*this, onEnd));
     button->setPosition(x, y);
@@ -134,7 +134,7 @@ void TitleScreen::onUpgrades() {
 }
 
 void TitleScreen::onHelp() {
-  const eng::Screen& screen = context_.app.display().screen();
+  const eng::Screen& screen = context_.app.display().screenForLayout();
   tutorial_panel_ = TutorialPanel::create(context_.app, context_.input.touch(), context_.appState, nullptr);
   tutorial_panel_->setPosition(-2 * std::abs(screen.screenOriginX()), -2 * std::abs(screen.screenOriginY()));
   tutorial_panel_->toFront();

@@ -36,7 +36,7 @@ TowPanel::TowPanel(Pass p, Game& game) : RunPanel(p), game_(game), startTime_(ga
 void TowPanel::build() {
   AppContext& context = game_.context();
   eng::Display& display = context.app.display();
-  const ScreenEdges edges = ScreenEdges::of(display.screen());
+  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   game_.skip = false;
 
   truckGroup_ = display.newGroup(this);

@@ -43,7 +43,7 @@ double TutorialPanel::restingX(int page) const { return -(page - 1) * pageStep_;
 
 void TutorialPanel::init() {
   eng::Display& display = app_.display();
-  const eng::Screen& screen = display.screen();
+  const eng::Screen& screen = display.screenForLayout();
   ox_ = std::abs(screen.screenOriginX());
   oy_ = std::abs(screen.screenOriginY());
   pageStep_ = eng::kContentWidth + ox_;

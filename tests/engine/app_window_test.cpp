@@ -44,7 +44,7 @@ TEST(AppWindow, ResizeAndF11FollowTheWindow) {
 class LaidOutScene : public eng::Scene {
  public:
   LaidOutScene(eng::Display& display, std::vector<eng::Bounds>& shown) : display_(display), shown_(shown) {}
-  void create(const eng::Ref<eng::Group>&) override { shown_.push_back(display_.screen().visibleArea()); }
+  void create(const eng::Ref<eng::Group>&) override { shown_.push_back(display_.screenForLayout().visibleArea()); }
 
  private:
   eng::Display& display_;
@@ -80,7 +80,7 @@ TEST(AppWindow, ResizesKeepWhatTheSceneLaidOutInViewUntilTheNextSceneIsBuilt) {
   const auto resize = [&](int w, int h) {
     SDL_SetWindowSize(app.window(), w, h);
     app.tick();
-    EXPECT_EQ(display.letterbox().windowWidth(), w);
+    EXPECT_EQ(display.screen().windowWidth(), w);
   };
   const eng::Bounds at800x900 = eng::Screen(800, 900).visibleArea();
   const eng::Bounds at640x960 = eng::kContentArea;
@@ -91,28 +91,28 @@ TEST(AppWindow, ResizesKeepWhatTheSceneLaidOutInViewUntilTheNextSceneIsBuilt) {
 
   // Shrunk to the content's shape, the window still shows the margins the run was laid out in.
   resize(640, 960);
-  EXPECT_DOUBLE_EQ(display.letterbox().pixelsPerUnit(), 0.75);
-  expectSameArea(display.letterbox().keptArea(), at800x900);
-  const eng::Bounds afterFirst = display.screen().visibleArea();  // read, as a panel built now would
+  EXPECT_DOUBLE_EQ(display.screen().pixelsPerUnit(), 0.75);
+  expectSameArea(display.screen().keptArea(), at800x900);
+  const eng::Bounds afterFirst = display.screenForLayout().visibleArea();  // as a panel built now would
   expectInside(at800x900, afterFirst);
 
   // Resized again: both what was laid out when built and what was read since stay in view.
   resize(800, 700);
-  expectSameArea(display.letterbox().keptArea(), afterFirst);
-  expectInside(at800x900, display.letterbox().visibleArea());
-  expectInside(afterFirst, display.letterbox().visibleArea());
+  expectSameArea(display.screen().keptArea(), afterFirst);
+  expectInside(at800x900, display.screen().visibleArea());
+  expectInside(afterFirst, display.screen().visibleArea());
 
   // With nothing read since, a resize keeps the area as it was: going back gives the same picture.
   resize(640, 960);
-  expectSameArea(display.letterbox().visibleArea(), afterFirst);
+  expectSameArea(display.screen().visibleArea(), afterFirst);
 
   // The next scene is built for the window as it is, and keeps only what it laid out.
   app.scenes().gotoScene("title");
   ASSERT_EQ(built.size(), 2u);
   expectSameArea(built[1], at640x960);
-  EXPECT_DOUBLE_EQ(display.letterbox().pixelsPerUnit(), 1);
+  EXPECT_DOUBLE_EQ(display.screen().pixelsPerUnit(), 1);
   resize(800, 900);
-  expectSameArea(display.letterbox().visibleArea(), at800x900);
+  expectSameArea(display.screen().visibleArea(), at800x900);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "src/ui/objectives_screen.hpp"
 #include "src/ui/stats_screen.hpp"
 #include "src/ui/upgrades_screen.hpp"

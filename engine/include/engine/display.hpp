@@ -63,17 +63,16 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   const Ref<Group>& stage() const { return stage_; }
-  // The metrics to lay parts out by. Whatever reads them may place parts
+  // The screen metrics, for reading only (mapping input, tests).
+  const Screen& screen() const { return screen_; }
+  // The same metrics, for laying parts out by. Whatever asks may place parts
   // anywhere the window shows, so the next resize keeps all of that in view.
-  const Screen& screen() {
-    metricsRead_ = true;
+  const Screen& screenForLayout() {
+    laidOutByScreen_ = true;
     return screen_;
   }
-  // The same metrics, for mapping input onto the content: reading them lays
-  // nothing out.
-  const Screen& letterbox() const { return screen_; }
   // Re-reads the renderer's size (after the window was resized). What was
-  // laid out for the old size stays whole: when the metrics were read since
+  // laid out for the old size stays whole: when parts were laid out by it since
   // the last change, the area the window showed until now is kept in view.
   void refreshScreen();
   // Before a new screen is laid out: only the content is kept, so it has the
@@ -127,7 +126,7 @@ class Display {
 
   Renderer& renderer_;
   Screen screen_;
-  bool metricsRead_ = false;
+  bool laidOutByScreen_ = false;
   Ref<Group> stage_;
   std::filesystem::path root_;
   Fonts fonts_;

@@ -186,7 +186,7 @@ void FdRoadwayLibrary::recycle(ObjectDef& roadway) {
   // Retired once wholly below the visible screen, whatever the letterbox margin:
   // the window as it stands, not a layout that a resize must keep in view.
   ObjectDef& oldest = *s.objects.front();
-  const double screenBottom = eng::kContentHeight - appOf(roadway).display().letterbox().screenOriginY();
+  const double screenBottom = eng::kContentHeight - appOf(roadway).display().screen().screenOriginY();
   if (oldest.contentBounds().yMin < screenBottom) return;
   if (const RoadBehaviorLibrary* bhvr = roadBhvr(roadway)) {
     bhvr->removeObstacles(oldest);

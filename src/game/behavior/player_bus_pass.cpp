@@ -28,7 +28,7 @@ void build(ObjectDef& obj) {
   AppContext& context = obj.game->context();
   eng::Display& display = context.app.display();
   const std::int64_t count = obj.game->player_data ? obj.game->player_data->busPassCount : 0;
-  const ScreenEdges edges = screenEdges(display.screen());
+  const ScreenEdges edges = screenEdges(display.screenForLayout());
 
   obj.busPassDisplay = display.newGroup();
   obj.busPassDisplay->setPosition(edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2);

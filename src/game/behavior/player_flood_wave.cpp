@@ -37,7 +37,7 @@ void build(ObjectDef& player) {
   eng::App& app = game.context().app;
   eng::Display& display = app.display();
   FloodWave& wave = player.state.player.wave;
-  const double bottom = screenEdges(display.screen()).bottom;
+  const double bottom = screenEdges(display.screenForLayout()).bottom;
 
   wave.floodGroup = display.newGroup();
   eng::Group& group = *wave.floodGroup;

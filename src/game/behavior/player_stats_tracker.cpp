@@ -44,7 +44,7 @@ void build(ObjectDef& obj) {
   PlayerState& state = obj.state.player;
   Game& game = *obj.game;
   eng::Display& display = game.context().app.display();
-  const ScreenEdges edges = screenEdges(display.screen());
+  const ScreenEdges edges = screenEdges(display.screenForLayout());
 
   state.statsTrackerDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *state.statsTrackerDisplay;

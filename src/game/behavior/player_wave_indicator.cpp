@@ -39,7 +39,7 @@ void build(ObjectDef& player) {
   Game& game = *player.game;
   AppContext& context = game.context();
   eng::Display& display = context.app.display();
-  const ScreenEdges edges = screenEdges(display.screen());
+  const ScreenEdges edges = screenEdges(display.screenForLayout());
 
   player.waveIndicatorDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *player.waveIndicatorDisplay;
