@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/image.hpp"
 #include "engine/input.hpp"
 #include "engine/renderer.hpp"
@@ -60,7 +60,7 @@ struct Session {
   fs::path docs;
   std::unique_ptr<eng::App> app;
   std::unique_ptr<eng::Input> input;
-  std::unique_ptr<eng::FakeAudio> audio;
+  std::unique_ptr<eng::RecordingAudio> audio;
   std::unique_ptr<rw::AppContext> context;
 
   explicit Session(int n) {
@@ -93,7 +93,7 @@ struct Session {
     }
     app = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input = std::make_unique<eng::Input>(*app);
-    audio = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    audio = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
     context = std::make_unique<rw::AppContext>(*app, *input, *audio, kDevice, rw::bhvrLibraries());
     rw::startUp(*context);
     frame();

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/app.hpp"
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/audio_mixer.hpp"
 #include "engine/device.hpp"
+#include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/input_script.hpp"
 #include "engine/run_options.hpp"
@@ -19,24 +20,15 @@
 
 namespace {
 
-// A folder from SDL (which allocates it), or empty when SDL has none.
-std::filesystem::path fromSdl(char* path) {
-  if (path == nullptr) {
-    return {};
-  }
-  std::filesystem::path result(path);
-  SDL_free(path);
-  return result;
-}
-
 eng::AppConfig configFor(const eng::RunOptions& options) {
   eng::AppConfig config;
   config.headless = options.headless;
   config.window = options.window;
-  config.resourceDir = options.resources ? std::filesystem::path(*options.resources)
-                                         : fromSdl(SDL_GetBasePath());
-  config.documentsDir = options.docs ? std::filesystem::path(*options.docs)
-                                     : fromSdl(SDL_GetPrefPath("Rainway", "Rainway"));
+  config.name = "rainway";
+  config.title = "Rainway";
+  config.resourceDir = options.resources ? std::filesystem::path(*options.resources) : eng::executableFolder();
+  if (options.docs) config.documentsDir = *options.docs;
+  config.documentsFolder = eng::UserFolder{"Rainway", "Rainway"};
   config.seed = options.seed ? *options.seed : std::random_device{}();
   return config;
 }
@@ -52,7 +44,7 @@ eng::RunLimit limitFor(const eng::RunOptions& options) {
 
 // Headless runs record what they would play instead of opening a device.
 std::unique_ptr<eng::Audio> openAudio(const eng::App& app, const eng::AppConfig& config) {
-  if (app.isHeadless()) return std::make_unique<eng::FakeAudio>(config.resourceDir);
+  if (app.isHeadless()) return std::make_unique<eng::RecordingAudio>(config.resourceDir);
   return eng::openMixerAudio(config.resourceDir);
 }
 
@@ -61,7 +53,7 @@ std::unique_ptr<eng::Audio> openAudio(const eng::App& app, const eng::AppConfig&
 int main(int argc, char* argv[]) {
   auto parsed = eng::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<eng::RunOptionsError>(&parsed)) {
-    std::fprintf(stderr, "%s\n", error->message.c_str());
+    std::fprintf(stderr, "rainway: %s\n", error->message.c_str());
     return 2;
   }
   const eng::RunOptions& options = std::get<eng::RunOptions>(parsed);
@@ -101,7 +93,7 @@ int main(int argc, char* argv[]) {
 
   if (options.screenshot && !app.saveScreenshot(*options.screenshot)) {
     std::fprintf(stderr, "rainway: cannot write the screenshot '%s': %s\n",
-                 options.screenshot->c_str(), SDL_GetError());
+                 options.screenshot->c_str(), eng::App::lastError().c_str());
     return 1;
   }
   return 0;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/files.hpp"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -37,23 +39,27 @@ std::unique_ptr<Renderer> makeRenderer(const AppConfig& config) {
 
 std::variant<std::unique_ptr<App>, std::string> App::create(const AppConfig& config) {
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-    return std::string("rainway: SDL cannot start: ") + SDL_GetError();
+    return config.name + ": SDL cannot start: " + SDL_GetError();
   }
   std::unique_ptr<Renderer> renderer = makeRenderer(config);
   if (!renderer) {
     std::string error = config.headless
-                            ? std::string("rainway: cannot make an offscreen image: ") + SDL_GetError()
-                            : std::string("rainway: no display found to open a window on; "
-                                          "run with --headless to play without one");
+                            ? config.name + ": cannot make an offscreen image: " + SDL_GetError()
+                            : config.name + ": no display found to open a window on; "
+                                            "run with --headless to play without one";
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     return error;
   }
-  return std::unique_ptr<App>(new App(config, std::move(renderer)));
+  std::filesystem::path documents = config.documentsDir;
+  if (documents.empty() && config.documentsFolder) {
+    documents = userFolder(config.documentsFolder->organisation, config.documentsFolder->application);
+  }
+  return std::unique_ptr<App>(new App(config, std::move(documents), std::move(renderer)));
 }
 
-App::App(const AppConfig& config, std::unique_ptr<Renderer> renderer)
+App::App(const AppConfig& config, std::filesystem::path documentsDir, std::unique_ptr<Renderer> renderer)
     : headless_(config.headless),
-      documentsDir_(config.documentsDir),
+      documentsDir_(std::move(documentsDir)),
       seed_(config.seed),
       decodeAheadMs_(config.decodeAheadMs),
       renderer_(std::move(renderer)),
@@ -153,5 +159,9 @@ bool App::saveScreenshot(const std::string& path) {
   display_.render();
   return renderer_->saveScreenshot(path);
 }
+
+std::string App::lastError() { return SDL_GetError(); }
+
+void App::keepScreenOn() { SDL_DisableScreenSaver(); }
 
 }  // namespace eng

@@ -14,8 +14,13 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kOrganisation = "Rainway";
-constexpr const char* kApplication = "Rainway";
+// Takes a folder that SDL allocated.
+std::filesystem::path fromSdl(char* path) {
+  if (path == nullptr) return {};
+  std::filesystem::path folder(path);
+  SDL_free(path);
+  return folder;
+}
 
 // Closes a descriptor when the scope ends, whatever path leaves it.
 class FileDescriptor {
@@ -62,12 +67,10 @@ bool FileOps::rename(const std::filesystem::path& from, const std::filesystem::p
 Documents::Documents(std::filesystem::path folder, std::shared_ptr<const FileOps> ops)
     : folder_(std::move(folder)), ops_(std::move(ops)) {}
 
-std::optional<Documents> Documents::atPrefPath() {
-  char* path = SDL_GetPrefPath(kOrganisation, kApplication);
-  if (path == nullptr) return std::nullopt;
-  Documents documents{std::filesystem::path(path)};
-  SDL_free(path);
-  return documents;
+std::filesystem::path executableFolder() { return fromSdl(SDL_GetBasePath()); }
+
+std::filesystem::path userFolder(const std::string& organisation, const std::string& application) {
+  return fromSdl(SDL_GetPrefPath(organisation.c_str(), application.c_str()));
 }
 
 std::filesystem::path Documents::pathOf(std::string_view name) const { return folder_ / name; }

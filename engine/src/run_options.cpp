@@ -52,7 +52,7 @@ std::optional<WindowSize> parseWindow(std::string_view text) {
 }
 
 RunOptionsError badValue(const std::string& flag, const std::string& value, const char* wanted) {
-  return {"rainway: " + flag + " wants " + wanted + ", not '" + value + "'"};
+  return {flag + " wants " + wanted + ", not '" + value + "'"};
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
                             flag == "--docs" || flag == "--seed" || flag == "--screenshot" ||
                             flag == "--resources" || flag == "--input";
     if (!takesValue) {
-      return RunOptionsError{"rainway: unknown flag '" + flag + "' (" + kUsage + ")"};
+      return RunOptionsError{"unknown flag '" + flag + "' (" + kUsage + ")"};
     }
     if (i + 1 == args.size()) {
-      return RunOptionsError{"rainway: " + flag + " needs a value"};
+      return RunOptionsError{flag + " needs a value"};
     }
     const std::string& value = args[++i];
     if (flag == "--frames") {
@@ -109,7 +109,7 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
     }
   }
   if (options.frames && options.seconds) {
-    return RunOptionsError{"rainway: give --frames or --seconds, not both"};
+    return RunOptionsError{"give --frames or --seconds, not both"};
   }
   return options;
 }

@@ -1,7 +1,5 @@
 #include "src/app/startup.hpp"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -33,7 +31,7 @@ void startUp(AppContext& context) {
   context.appState.version = kVersion;
   registerFonts(context.app.display().fonts());
   // Neither dim nor sleep while the game runs.
-  SDL_DisableScreenSaver();
+  eng::App::keepScreenOn();
 
   eng::Scenes& scenes = context.app.scenes();
   scenes.add(kTitleScene, [&context] { return std::make_unique<TitleScene>(context); });

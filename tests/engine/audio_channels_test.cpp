@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace {
 
 using eng::Channel;
-using eng::FakeAudio;
+using eng::RecordingAudio;
 using eng::Sound;
 using eng::Target;
 using namespace eng::audio_call;
@@ -25,7 +25,7 @@ class AudioChannels : public ::testing::Test {
   }
 
   test_support::ScratchDir dir;
-  FakeAudio audio{dir.path()};
+  RecordingAudio audio{dir.path()};
 };
 
 TEST_F(AudioChannels, MissingFileGivesAnEmptyHandleThatPlaysNothing) {
@@ -90,25 +90,25 @@ TEST_F(AudioChannels, OnlyANaturalEndCompletesAndOnlyWhenPumped) {
   struct Case {
     const char* name;
     bool streamed;
-    std::function<void(FakeAudio&, Channel)> end;
+    std::function<void(RecordingAudio&, Channel)> end;
     int completions;
   };
   const Case cases[] = {
-      {"natural end", false, [](FakeAudio& a, Channel c) { a.finish(c); }, 1},
-      {"natural end of a stream", true, [](FakeAudio& a, Channel c) { a.finish(c); }, 1},
-      {"stopped", false, [](FakeAudio& a, Channel c) { a.stop(c); }, 0},
-      {"stopped with every channel", false, [](FakeAudio& a, Channel) { a.stop(Target::all()); }, 0},
+      {"natural end", false, [](RecordingAudio& a, Channel c) { a.finish(c); }, 1},
+      {"natural end of a stream", true, [](RecordingAudio& a, Channel c) { a.finish(c); }, 1},
+      {"stopped", false, [](RecordingAudio& a, Channel c) { a.stop(c); }, 0},
+      {"stopped with every channel", false, [](RecordingAudio& a, Channel) { a.stop(Target::all()); }, 0},
       {"faded out, then silent", false,
-       [](FakeAudio& a, Channel c) {
+       [](RecordingAudio& a, Channel c) {
          a.fadeOut(c, 500);
          EXPECT_TRUE(a.isPlaying(c)) << "a fading channel stays busy";
          a.finish(c);
        },
        0},
       {"stream replaced by another", true,
-       [](FakeAudio& a, Channel) { a.play(a.loadStream("music/song.mp3"), {}); }, 0},
+       [](RecordingAudio& a, Channel) { a.play(a.loadStream("music/song.mp3"), {}); }, 0},
       {"sound disposed", false,
-       [](FakeAudio& a, Channel) {
+       [](RecordingAudio& a, Channel) {
          // The only loaded effect in this case is the one playing.
          for (const auto& loaded : a.callsOf<Loaded>()) a.dispose(loaded.sound);
        },
@@ -116,7 +116,7 @@ TEST_F(AudioChannels, OnlyANaturalEndCompletesAndOnlyWhenPumped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeAudio fresh{dir.path()};
+    RecordingAudio fresh{dir.path()};
     const Sound sound = c.streamed ? fresh.loadStream("music/song.mp3") : fresh.loadEffect("sfx/a.mp3");
     int completed = 0;
     const Channel channel = *fresh.play(sound, {.onComplete = [&] { ++completed; }});
@@ -132,7 +132,7 @@ TEST_F(AudioChannels, OnlyANaturalEndCompletesAndOnlyWhenPumped) {
 }
 
 TEST_F(AudioChannels, EffectsShareAFixedSetOfChannelsAndTheStreamHasItsOwn) {
-  FakeAudio two{dir.path(), 2};
+  RecordingAudio two{dir.path(), 2};
   const Sound a = two.loadEffect("sfx/a.mp3");
   const Channel first = *two.play(a, {});
   const Channel second = *two.play(a, {});

@@ -4,7 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/app.hpp"
 
 #include "support/scratch_dir.hpp"
 
@@ -100,18 +105,42 @@ TEST(Documents, MoveReplacesAnOlderFileOfTheNewName) {
   EXPECT_EQ(temp.read("b.txt"), "new");
 }
 
-TEST(Documents, PrefPathIsAUsableFolderUnderTheUsersData) {
-  test_support::ScratchDir temp;
-  ASSERT_EQ(::setenv("XDG_DATA_HOME", temp.path().c_str(), 1), 0);
-  const auto documents = eng::Documents::atPrefPath();
-  ::unsetenv("XDG_DATA_HOME");
+// The folder's names come from the app's configuration; an explicit folder wins.
+TEST(Documents, FolderComesFromTheAppConfig) {
+  struct Case {
+    std::optional<eng::UserFolder> names;
+    bool explicitDir;
+    std::filesystem::path expected;  // under the scratch folder; empty: no folder
+  };
+  const std::vector<Case> cases = {
+      {eng::UserFolder{"Maker", "Game"}, false, "data/Maker/Game"},
+      {eng::UserFolder{"Maker", "Game"}, true, "mine"},
+      {std::nullopt, false, {}},
+  };
+  for (const Case& c : cases) {
+    test_support::ScratchDir temp;
+    ASSERT_EQ(::setenv("XDG_DATA_HOME", (temp.path() / "data").c_str(), 1), 0);
+    eng::AppConfig config;
+    config.headless = true;
+    config.documentsFolder = c.names;
+    if (c.explicitDir) config.documentsDir = temp.path() / "mine";
+    auto created = eng::App::create(config);
+    ::unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created));
+    const auto& app = *std::get<std::unique_ptr<eng::App>>(created);
 
-  ASSERT_TRUE(documents);
-  EXPECT_TRUE(std::filesystem::is_directory(documents->folder()));
-  EXPECT_EQ(std::filesystem::relative(documents->folder(), temp.path()).begin()->string(),
-            "Rainway");
-  ASSERT_TRUE(documents->write("record.txt", "kept"));
-  EXPECT_EQ(documents->read("record.txt", 100), "kept");
+    if (c.expected.empty()) {
+      EXPECT_TRUE(app.documentsDir().empty());
+      continue;
+    }
+    EXPECT_EQ(std::filesystem::relative(app.documentsDir(), temp.path()), c.expected);
+    if (!c.explicitDir) {
+      EXPECT_TRUE(std::filesystem::is_directory(app.documentsDir()));
+      const eng::Documents documents{app.documentsDir()};
+      ASSERT_TRUE(documents.write("record.txt", "kept"));
+      EXPECT_EQ(documents.read("record.txt", 100), "kept");
+    }
+  }
 }
 
 }  // namespace

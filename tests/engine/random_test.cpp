@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/scripted_random.hpp"
+
 namespace {
 
 std::vector<int> draws(eng::Random& random, int m, int n, int count) {
@@ -65,14 +67,14 @@ TEST(SeededRandom, ASeedGivesTheSameValuesEverywhere) {
 }
 
 TEST(ScriptedRandom, HandsOutItsScriptWithinTheAskedRange) {
-  eng::ScriptedRandom random{{2, 9, -4}};
+  test_support::ScriptedRandom random{{2, 9, -4}};
   EXPECT_EQ(random.random(1, 5), 2);
   EXPECT_EQ(random.random(1, 5), 5);
   EXPECT_EQ(random.random(0, 3), 0);
   EXPECT_EQ(random.random(-10, 10), -4);
   EXPECT_EQ(random.calls(), (std::vector<std::pair<int, int>>{{1, 5}, {1, 5}, {0, 3}, {-10, 10}}));
 
-  eng::ScriptedRandom empty{{}};
+  test_support::ScriptedRandom empty{{}};
   EXPECT_EQ(empty.random(4, 8), 4);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/sound_groups.hpp"
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "src/common/audio_manager.hpp"
 #include "support/scratch_dir.hpp"
 
@@ -41,7 +41,7 @@ class AudioManager : public ::testing::Test {
 
   void start(const eng::DeviceInfo& device = kDesktop, int effectChannels = eng::kEffectChannels) {
     manager.reset();
-    audio = std::make_unique<eng::FakeAudio>(dir.path(), effectChannels);
+    audio = std::make_unique<eng::RecordingAudio>(dir.path(), effectChannels);
     manager = std::make_unique<rw::Manager>(*audio, device);
     manager->init("sound/music/", "sound/sfx/");
   }
@@ -51,7 +51,7 @@ class AudioManager : public ::testing::Test {
   std::optional<Channel> lastPlayed() const { return audio->callsOf<Played>().back().channel; }
 
   test_support::ScratchDir dir;
-  std::unique_ptr<eng::FakeAudio> audio;
+  std::unique_ptr<eng::RecordingAudio> audio;
   std::unique_ptr<rw::Manager> manager;
 };
 

@@ -14,7 +14,7 @@
 
 #include "data/sound_groups.hpp"
 #include "engine/app.hpp"
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/display_support.hpp"
 #include "src/common/player_data_file.hpp"
 #include "engine/input.hpp"
@@ -172,7 +172,7 @@ class GameTest : public ::testing::Test {
     if (auto* error = std::get_if<std::string>(&created)) ADD_FAILURE() << *error;
     app = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input = std::make_unique<eng::Input>(*app);
-    audio = std::make_unique<eng::FakeAudio>(dir.path() / "res");
+    audio = std::make_unique<eng::RecordingAudio>(dir.path() / "res");
     context_ = std::make_unique<AppContext>(*app, *input, *audio, device, kFakeLibraries);
     context_->soundMgr.init("sound/music/", "sound/sfx/");
     context_->appState.player_data = PlayerData{};
@@ -250,7 +250,7 @@ class GameTest : public ::testing::Test {
   test_support::ScratchDir dir;
   std::unique_ptr<eng::App> app;
   std::unique_ptr<eng::Input> input;
-  std::unique_ptr<eng::FakeAudio> audio;
+  std::unique_ptr<eng::RecordingAudio> audio;
   std::vector<std::string> panelLog;
   eng::Ref<eng::Group> view;
 

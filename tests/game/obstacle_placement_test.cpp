@@ -99,7 +99,7 @@ TEST_F(PlacementTest, LayoutOneOnAnEastTileStandsItsObstaclesAndPictures) {
 // A tile draws among the layouts of its own level.
 TEST_F(PlacementTest, TheTilesLevelPicksTheListItDrawsFrom) {
   startRun();
-  eng::ScriptedRandom& random = script({2});
+  test_support::ScriptedRandom& random = script({2});
   ObjectDef& tile = straight(TileType::type2Tiles_north, 320, -8000, 6);
   rw::addObstacles(tile);
   EXPECT_EQ(random.calls(), (std::vector<std::pair<int, int>>{{1, 4}}));

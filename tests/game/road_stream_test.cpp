@@ -11,7 +11,7 @@ using enum TileType;
 
 // The draws among a side list of that length; straights also draw their
 // obstacle layout, from a shorter list.
-std::vector<std::pair<int, int>> drawsFrom(const eng::ScriptedRandom& random, int length) {
+std::vector<std::pair<int, int>> drawsFrom(const test_support::ScriptedRandom& random, int length) {
   std::vector<std::pair<int, int>> draws;
   for (const auto& call : random.calls()) {
     if (call == std::pair<int, int>{1, length}) draws.push_back(call);
@@ -27,7 +27,7 @@ int count(const std::string& text, const std::string& part) {
 
 TEST_F(RoadTest, ARunStartsWithTheStartTileAndTwoStraightsWithoutDrawing) {
   launch();
-  const eng::ScriptedRandom& random = script({});
+  const test_support::ScriptedRandom& random = script({});
   startRun();
 
   EXPECT_EQ(typesInPlay(), (std::vector<TileType>{type1Tiles_south, type2Tiles_south, type2Tiles_south}));
@@ -77,7 +77,7 @@ TEST_F(RoadTest, ARunStartsWithTheStartTileAndTwoStraightsWithoutDrawing) {
 // seventeenth tile opens a new window that may turn again.
 TEST_F(RoadTest, TheTurnBudgetHoldsOverAWindowOfSixteenTiles) {
   launch();
-  const eng::ScriptedRandom& random = script({6, 1, 6, 6});
+  const test_support::ScriptedRandom& random = script({6, 1, 6, 6});
   startDriving();
   console();
   ASSERT_TRUE(driveUntil([this] { return laid.size() == 13; }));
@@ -102,7 +102,7 @@ TEST_F(RoadTest, TheTurnBudgetHoldsOverAWindowOfSixteenTiles) {
 // logged with the tile that follows it.
 TEST_F(RoadTest, ALevelChangeRestartsTheWindowAndIsLoggedOnce) {
   launch();
-  const eng::ScriptedRandom& random = script({1});
+  const test_support::ScriptedRandom& random = script({1});
   startDriving();
   ASSERT_TRUE(driveUntil([this] { return stream().numTilesUsed == 16; }));
   console();

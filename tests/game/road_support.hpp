@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/input.hpp"
 #include "engine/random.hpp"
 #include "game/lend_obstacles.hpp"
@@ -25,6 +25,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/road_behavior_layout.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/scripted_random.hpp"
 
 namespace rw::test {
 
@@ -52,7 +53,7 @@ class RoadTest : public ::testing::Test {
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input_ = std::make_unique<eng::Input>(*app_);
-    audio_ = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    audio_ = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
     context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, eng::DeviceInfo{"Linux", "device", "x86_64"},
                                             libraries);
     context_->soundMgr.init("sound/music/", "sound/sfx/");
@@ -73,10 +74,10 @@ class RoadTest : public ::testing::Test {
     close();
   }
 
-  // The random draws of the road come from this script (see eng::ScriptedRandom).
-  eng::ScriptedRandom& script(std::vector<int> values) {
-    auto random = std::make_unique<eng::ScriptedRandom>(std::move(values));
-    eng::ScriptedRandom& kept = *random;
+  // The random draws of the road come from this script (see test_support::ScriptedRandom).
+  test_support::ScriptedRandom& script(std::vector<int> values) {
+    auto random = std::make_unique<test_support::ScriptedRandom>(std::move(values));
+    test_support::ScriptedRandom& kept = *random;
     context_->random = std::move(random);
     return kept;
   }
@@ -229,7 +230,7 @@ class RoadTest : public ::testing::Test {
 
   std::unique_ptr<eng::App> app_;
   std::unique_ptr<eng::Input> input_;
-  std::unique_ptr<eng::FakeAudio> audio_;
+  std::unique_ptr<eng::RecordingAudio> audio_;
   std::unique_ptr<AppContext> context_;
   eng::Ref<eng::Group> view_;
   bool capturing_ = false;

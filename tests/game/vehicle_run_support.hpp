@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/app.hpp"
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/input.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/animation.hpp"
@@ -51,7 +51,7 @@ class VehicleRunTest : public ::testing::Test {
     if (auto* error = std::get_if<std::string>(&created)) ADD_FAILURE() << *error;
     app = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input_ = std::make_unique<eng::Input>(*app);
-    audio_ = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    audio_ = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
     context_ = std::make_unique<AppContext>(*app, *input_, *audio_, eng::DeviceInfo{"Linux", "device", "x86_64"},
                                             kVehicleLibraries);
     context_->soundMgr.init("sound/music/", "sound/sfx/");
@@ -134,7 +134,7 @@ class VehicleRunTest : public ::testing::Test {
 
  private:
   std::unique_ptr<eng::Input> input_;
-  std::unique_ptr<eng::FakeAudio> audio_;
+  std::unique_ptr<eng::RecordingAudio> audio_;
   std::unique_ptr<AppContext> context_;
 };
 

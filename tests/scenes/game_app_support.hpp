@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/input.hpp"
 #include "engine/image.hpp"
 #include "engine/text.hpp"
@@ -42,7 +42,7 @@ class GameApp : public ::testing::Test {
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input_ = std::make_unique<eng::Input>(*app_);
-    audio_ = std::make_unique<eng::FakeAudio>(RAINWAY_RESOURCE_DIR);
+    audio_ = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
     context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, kDesktop, libraries);
     testing::internal::CaptureStdout();
     capturing_ = true;
@@ -120,7 +120,7 @@ class GameApp : public ::testing::Test {
 
   eng::App& app() { return *app_; }
   eng::Input& input() { return *input_; }
-  eng::FakeAudio& audio() { return *audio_; }
+  eng::RecordingAudio& audio() { return *audio_; }
   AppContext& context() { return *context_; }
   Game& game() { return context_->game; }
 
@@ -142,7 +142,7 @@ class GameApp : public ::testing::Test {
 
   std::unique_ptr<eng::App> app_;
   std::unique_ptr<eng::Input> input_;
-  std::unique_ptr<eng::FakeAudio> audio_;
+  std::unique_ptr<eng::RecordingAudio> audio_;
   std::unique_ptr<AppContext> context_;
   bool capturing_ = false;
 };

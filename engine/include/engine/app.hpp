@@ -21,13 +21,23 @@
 
 namespace eng {
 
+// The per-user folder the platform sets aside for one application.
+struct UserFolder {
+  std::string organisation;
+  std::string application;
+};
+
 struct AppConfig {
   // No window and a virtual clock; nothing is drawn until a screenshot asks.
   bool headless = false;
   WindowSize window;
-  std::string title = "Rainway";
+  // Starts each error line that create gives back.
+  std::string name = "app";
+  std::string title;
   std::filesystem::path resourceDir;
   std::filesystem::path documentsDir;
+  // Where the documents live when documentsDir is empty; created if needed.
+  std::optional<UserFolder> documentsFolder;
   std::uint32_t seed = 0;  // for the app's random numbers
   // Wall-clock time at the end of each tick for decoding prefetched images.
   // A title frame costs little, and a slice this long still leaves the frame
@@ -100,9 +110,13 @@ class App {
 
   // Draws the stage as it stands and writes the whole window as a PNG.
   bool saveScreenshot(const std::string& path);
+  // Why the platform's last call failed.
+  static std::string lastError();
+  // Neither dims nor sleeps the screen while the app runs.
+  static void keepScreenOn();
 
  private:
-  App(const AppConfig& config, std::unique_ptr<Renderer> renderer);
+  App(const AppConfig& config, std::filesystem::path documentsDir, std::unique_ptr<Renderer> renderer);
   void pollEvents();
   void handle(const SDL_Event& event);
   void waitForFrameSlot();

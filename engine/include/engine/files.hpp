@@ -21,14 +21,17 @@ class FileOps {
   virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };
 
+// The folder the executable lies in; empty when the platform cannot tell.
+std::filesystem::path executableFolder();
+// The per-user folder the platform sets aside for an application, created if
+// needed; empty when there is none.
+std::filesystem::path userFolder(const std::string& organisation, const std::string& application);
+
 // The app's documents folder: every file the game keeps between launches lives here.
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder,
                      std::shared_ptr<const FileOps> ops = std::make_shared<const FileOps>());
-
-  // The per-user folder the platform sets aside for the app, created if needed.
-  static std::optional<Documents> atPrefPath();
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path pathOf(std::string_view name) const;

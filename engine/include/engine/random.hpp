@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <utility>
-#include <vector>
 
 namespace eng {
 
@@ -23,21 +21,6 @@ class SeededRandom final : public Random {
 
  private:
   std::mt19937_64 engine_;
-};
-
-// Hands out the values it was given, in order, and keeps every range it was asked for.
-// A value outside the asked range is pulled to the nearer bound; once the script is
-// spent the last value repeats, and an empty script gives the lower bound.
-class ScriptedRandom final : public Random {
- public:
-  explicit ScriptedRandom(std::vector<int> script) : script_(std::move(script)) {}
-  int random(int m, int n) override;
-  const std::vector<std::pair<int, int>>& calls() const { return calls_; }
-
- private:
-  std::vector<int> script_;
-  std::size_t next_ = 0;
-  std::vector<std::pair<int, int>> calls_;
 };
 
 }  // namespace eng

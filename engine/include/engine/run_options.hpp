@@ -27,7 +27,7 @@ struct RunOptions {
 };
 
 struct RunOptionsError {
-  std::string message;  // one line, ready for stderr
+  std::string message;  // one line, for stderr after the program's name
 };
 
 // `args` are the command-line words after the program name.

@@ -3,22 +3,22 @@
 
 #include <variant>
 
-#include "engine/audio_fake.hpp"
+#include "engine/audio_recording.hpp"
 
 namespace {
 
-using eng::FakeAudio;
+using eng::RecordingAudio;
 using eng::Target;
 using namespace eng::audio_call;
 
 // A run of hours makes calls without end; the record keeps the latest, in
 // order, within its bound, and says how many it forgot.
-TEST(FakeAudioRecord, ALongRunKeepsTheLatestCallsWithinTheBound) {
-  FakeAudio audio;
-  const int made = 3 * int(FakeAudio::kKeptCalls) + 5;
+TEST(RecordingAudioRecord, ALongRunKeepsTheLatestCallsWithinTheBound) {
+  RecordingAudio audio;
+  const int made = 3 * int(RecordingAudio::kKeptCalls) + 5;
   for (int i = 0; i < made; ++i) audio.fadeOut(Target::all(), i);
   const auto& kept = audio.calls();
-  ASSERT_LE(kept.size(), FakeAudio::kKeptCalls);
+  ASSERT_LE(kept.size(), RecordingAudio::kKeptCalls);
   EXPECT_EQ(kept.size() + audio.forgotten(), std::size_t(made));
   for (std::size_t i = 0; i < kept.size(); ++i) {
     ASSERT_EQ(kept[i], (eng::AudioCall{FadedOut{Target::all(), int(audio.forgotten() + i)}})) << i;

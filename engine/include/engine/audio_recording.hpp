@@ -78,13 +78,13 @@ using AudioCall = std::variant<audio_call::Loaded, audio_call::Disposed, audio_c
 
 // The headless backend: no device, the same channel rules as the real one, and a record of the
 // calls. A file loads when it exists under the resource root; playbacks end only when told to.
-class FakeAudio final : public ChannelAudio {
+class RecordingAudio final : public ChannelAudio {
  public:
   // A headless run may go on for hours: once the record holds this many calls, its older half is
   // forgotten, so it stays bounded. A test that makes fewer keeps them all.
   static constexpr std::size_t kKeptCalls = 4096;
 
-  explicit FakeAudio(std::filesystem::path root = {}, int effectChannels = kEffectChannels);
+  explicit RecordingAudio(std::filesystem::path root = {}, int effectChannels = kEffectChannels);
 
   Sound loadStream(std::string_view path) override;
   Sound loadEffect(std::string_view path) override;
