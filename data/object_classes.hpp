@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 

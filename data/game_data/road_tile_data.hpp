@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw {
 

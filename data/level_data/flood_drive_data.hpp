@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 

@@ -39,7 +39,7 @@
 #include "src/common/audio_manager.hpp"
 #include "src/common/player_data.hpp"
 #include "src/game/crash_reason.hpp"
-#include "src/game/game_data.hpp"
+#include "src/types/game_data.hpp"
 #include "src/game/game_hooks.hpp"
 #include "src/game/object_def.hpp"
 #include "src/game/run_panel.hpp"

@@ -51,7 +51,7 @@
 #include "src/game/bhvr_def.hpp"
 #include "src/game/obj_bhvr_map.hpp"
 #include "src/game/object_fields.hpp"
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 

@@ -6,7 +6,7 @@
 #include "data/objects/road_tile_factory.hpp"
 #include "engine/sheet.hpp"
 #include "src/game/behavior/animation_sheet.hpp"
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw {
 namespace {

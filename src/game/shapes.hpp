@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/shapes.hpp"
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 

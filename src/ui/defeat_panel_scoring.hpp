@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "src/common/player_data.hpp"
-#include "src/game/game_data.hpp"
+#include "src/types/game_data.hpp"
 
 namespace rw {
 

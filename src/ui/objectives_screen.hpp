@@ -5,7 +5,7 @@
 #include "engine/image.hpp"
 #include "engine/text.hpp"
 #include "src/common/player_data.hpp"
-#include "src/game/game_data.hpp"
+#include "src/types/game_data.hpp"
 #include "src/ui/title_screen_sub_screen.hpp"
 
 namespace rw {

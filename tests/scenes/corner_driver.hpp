@@ -10,7 +10,7 @@
 #include "src/game/behavior/road_behavior_layout.hpp"
 #include "src/game/game.hpp"
 #include "src/game/object_def.hpp"
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw::test {
 

@@ -15,7 +15,7 @@
 #include "src/game/game.hpp"
 #include "src/game/object_def.hpp"
 #include "src/game/road_obstacle_manager.hpp"
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw::test {
 

@@ -13,7 +13,7 @@
 
 #include "src/game/behavior/controls_state.hpp"
 #include "src/game/object_fields.hpp"
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 

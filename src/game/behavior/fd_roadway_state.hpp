@@ -6,7 +6,7 @@
 #include "engine/display_object.hpp"
 #include "engine/frame_listeners.hpp"
 #include "engine/geometry.hpp"
-#include "src/game/side.hpp"
+#include "src/types/side.hpp"
 
 namespace rw {
 

@@ -4,7 +4,7 @@
 
 #include "data/level_data/obstacle_data.hpp"
 #include "engine/geometry.hpp"
-#include "src/game/side.hpp"
+#include "src/types/side.hpp"
 
 namespace rw {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/geometry.hpp"
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/obstacles.hpp"
 #include "src/game/game.hpp"
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 namespace rw::road_tiles {
 namespace {

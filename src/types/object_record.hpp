@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/color.hpp"
-#include "src/game/side.hpp"
+#include "src/types/side.hpp"
 
 namespace rw {
 

@@ -1,4 +1,4 @@
-#include "src/game/road_tile_types.hpp"
+#include "src/types/road_tile_types.hpp"
 
 #include <algorithm>
 

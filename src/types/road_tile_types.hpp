@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "src/game/side.hpp"
+#include "src/types/side.hpp"
 
 namespace rw {
 

@@ -1,4 +1,4 @@
-#include "src/game/object_record.hpp"
+#include "src/types/object_record.hpp"
 
 namespace rw {
 namespace {
