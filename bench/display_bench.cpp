@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>

@@ -6,8 +6,8 @@
 // peak memory against its budget. The results go to stderr; stdout carries
 // the game's own console.
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <sys/resource.h>
 #include <unistd.h>
 

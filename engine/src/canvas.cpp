@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/fonts.hpp"
 
-#include <SDL2/SDL_ttf.h>
+#include <SDL_ttf.h>
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/key_swipes.hpp"
 
-#include <SDL2/SDL_scancode.h>
+#include <SDL_scancode.h>
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <png.h>
 
 namespace eng {

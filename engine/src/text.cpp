@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include <SDL2/SDL_ttf.h>
+#include <SDL_ttf.h>
 
 #include "engine/canvas.hpp"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstring>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include "png_decode.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/tilt.hpp"
 
-#include <SDL2/SDL_scancode.h>
+#include <SDL_scancode.h>
 
 #include <algorithm>
 

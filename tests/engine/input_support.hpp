@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <filesystem>
 #include <memory>

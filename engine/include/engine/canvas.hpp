@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include <SDL2/SDL_blendmode.h>
-#include <SDL2/SDL_rect.h>
-#include <SDL2/SDL_render.h>
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "engine/color.hpp"
 #include "engine/geometry.hpp"

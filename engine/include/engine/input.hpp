@@ -24,7 +24,7 @@
 // system notices that have arrived, the tilt readings that are due. SDL's
 // events follow in the tick's event step.
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <memory>
 #include <optional>

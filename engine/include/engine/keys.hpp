@@ -8,7 +8,7 @@
 // desktop) going down that no listener consumed carries out the platform's
 // back action; its going up never does.
 
-#include <SDL2/SDL_scancode.h>
+#include <SDL_scancode.h>
 
 #include <functional>
 
