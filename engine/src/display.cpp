@@ -69,7 +69,7 @@ Ref<Image> Display::newImageRect(const std::string& path, double w, double h, do
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   const FontFace& face = fonts_.faceFor(o.font);
-  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.room};
+  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.middle, o.room};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
     style.fontFile = root_ / fonts_.defaultFile();

@@ -175,7 +175,8 @@ void Text::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
     const double spare = *style_.boxWidth - w;
     left = style_.align == TextAlign::Center ? spare / 2 : style_.align == TextAlign::Right ? spare : 0;
   }
-  canvas.image(toPixels, *texture_, src, {left, 0, w, h}, vertexColor(fillColor(), alpha),
+  const double top = style_.middle && style_.boxHeight ? (*style_.boxHeight - h) / 2 : 0;
+  canvas.image(toPixels, *texture_, src, {left, top, w, h}, vertexColor(fillColor(), alpha),
                blendMode());
 }
 

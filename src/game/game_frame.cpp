@@ -67,7 +67,10 @@ void Game::followWithTyres() {
 void Game::fadeBusPassButton() {
   const eng::Ref<eng::Group>& button = player->busPassDisplay;
   if (!button) return;
-  if (player_data->busPassCount > 0 && player->move_vel_y.value_or(0) <= kConstants.PLAYER_MIN_SPEED) {
+  // Once tapped it stays gone: the stop starts from the recorded speed, which
+  // may be faster than the base speed for a few frames.
+  if (player_data->busPassCount > 0 && !player->stopping &&
+      player->move_vel_y.value_or(0) <= kConstants.PLAYER_MIN_SPEED) {
     if (button->alpha() < 1) {
       button->setAlpha(button->alpha() + kBusPassFadeStep);
       button->setVisible(true);

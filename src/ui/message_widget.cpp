@@ -13,7 +13,8 @@ constexpr double kBalloonHeight = 100;
 constexpr double kBalloonRadius = 15;
 constexpr double kBalloonGap = 8;  // between the mascot and the balloon
 constexpr double kTextWidth = 365;
-constexpr double kTextHeight = 60;
+// Two whole lines of the font at its size: every hint wraps to one or two.
+constexpr double kTextHeight = 80;
 constexpr double kTextSize = 26;
 constexpr const char* kTextFont = "HelveticaNeueLTCom-Roman";
 constexpr const char* kMascotPath = "art/ui/mascot_base.png";
@@ -64,6 +65,7 @@ void MessageWidget::build() {
   text.font = kTextFont;
   text.fontSize = kTextSize;
   text.align = eng::TextAlign::Center;
+  text.middle = true;
   text.room = std::string(kHintRoom, ' ');
   messageText_ = display.newText(text, messageGroup_.get());
   messageText_->setFillColor(eng::Color::rgba(30, 30, 30));

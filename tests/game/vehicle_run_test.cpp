@@ -78,6 +78,28 @@ TEST_F(VehicleRun, TheBusPassButtonStopsTheCarFromItsRecordedSpeedAndStartsTheBu
   EXPECT_EQ(game().curState, RunState::waiting);
 }
 
+TEST_F(VehicleRun, TheBusPassButtonStaysGoneOnceTappedWhateverSpeedTheStopStartsFrom) {
+  for (const double recorded : {-600.0, -660.0, -1000.0}) {
+    SCOPED_TRACE(recorded);
+    launch(640, 960);
+    record().busPassCount = 2;
+    startDriving();
+    player().preBrakeSpeed = recorded;
+    player().move_vel_y = recorded;
+    eng::Group& button = *player().busPassDisplay;
+    // Tapped while it is still fading in.
+    ASSERT_TRUE(tickUntil([&] { return button.isVisible() && button.alpha() > 0; }));
+    ASSERT_LT(button.alpha(), 1);
+    tap({button.contentBounds().centerX(), button.contentBounds().centerY()});
+    int shownFrames = 0;
+    ASSERT_TRUE(tickUntil([&] {
+      if (button.isVisible() && button.alpha() > 0) ++shownFrames;
+      return game().curState == RunState::normal && record().busPassCount == 0;
+    }));
+    EXPECT_EQ(shownFrames, 0);
+  }
+}
+
 TEST_F(VehicleRun, ABusPassTappedWhileABrakeSpeedsBackUpStillReachesTheBusAndDrivesOn) {
   record().busPassCount = 1;
   startDriving();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app.hpp"
+#include "src/game/road_obstacle_manager.hpp"
+#include "src/game/road_tile_manager.hpp"
 #include "src/ui/message_widget.hpp"
 
 namespace {
@@ -175,6 +177,39 @@ TEST_F(MessageWidgetTest, BalloonPopsInAndFadesOut) {
   EXPECT_DOUBLE_EQ(balloon->alpha(), 0);
   EXPECT_DOUBLE_EQ(balloon->xScale(), 0.1);
   EXPECT_TRUE(balloon->isVisible());
+}
+
+TEST_F(MessageWidgetTest, EveryHintShowsWholeOnOneOrTwoLinesInsideItsBalloon) {
+  using Obstacles = rw::RoadObstacleManager;
+  const char* const hints[] = {Obstacles::kDumperHint,      Obstacles::kPuddleHint,        Obstacles::kTreeHint,
+                               Obstacles::kStreetlampHint,  Obstacles::kMissedDrainHint,   Obstacles::kMissedDumperHint,
+                               rw::RoadTileManager::kDeadEndHint};
+  const eng::Ref<eng::FontCache> fonts = eng::FontCache::create();
+  bool someWrap = false;
+  for (const char* hint : hints) {
+    SCOPED_TRACE(hint);
+    showAndHide(hint);
+    const eng::Text& shown = *widget_->messageText();
+    ASSERT_EQ(shown.text(), hint);
+    ASSERT_TRUE(shown.style().boxWidth && shown.style().boxHeight);
+    // The same text laid out with no height limit: every line it wraps to.
+    eng::TextStyle unlimited = shown.style();
+    unlimited.boxHeight.reset();
+    const eng::Ref<eng::Text> laidOut = eng::Text::create(fonts, hint, unlimited, 0, 0);
+    const eng::Ref<eng::Text> oneLine = eng::Text::create(fonts, "Ag", unlimited, 0, 0);
+    const double lines = laidOut->height() / oneLine->height();
+    EXPECT_LE(lines, 2.0 + 1e-9);
+    EXPECT_LE(laidOut->height(), *shown.style().boxHeight);
+    someWrap = someWrap || lines > 1.5;
+
+    const eng::Bounds balloon = widget_->messageGroup()->child(0)->contentBounds();
+    const eng::Bounds box = shown.contentBounds();
+    EXPECT_GE(box.yMin, balloon.yMin);
+    EXPECT_LE(box.yMax, balloon.yMax);
+    EXPECT_GE(box.xMin, balloon.xMin);
+    EXPECT_LE(box.xMax, balloon.xMax);
+  }
+  EXPECT_TRUE(someWrap) << "the longer hints take two lines";
 }
 
 TEST_F(MessageWidgetTest, CleanUpReleasesTheWidgetAndItsFrameWork) {

@@ -49,6 +49,8 @@ struct TextOptions {
   std::string font = Fonts::kSystem;
   double fontSize = 24;
   TextAlign align = TextAlign::Left;
+  // See TextStyle::middle.
+  bool middle = false;
   // See TextStyle::room.
   std::string room = {};
 };

@@ -24,6 +24,8 @@ struct TextStyle {
   std::optional<double> boxHeight = std::nullopt;
   // Placement of the lines inside the box.
   TextAlign align = TextAlign::Left;
+  // Lines fewer than a box of given height holds sit in its middle, not at its top.
+  bool middle = false;
   // Room for any text up to this one: setting one then allocates nothing and,
   // on a single line no wider, draws into the same texture.
   std::string room = {};
