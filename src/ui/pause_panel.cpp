@@ -4,6 +4,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
 #include "src/ui/panel_frame.hpp"
+#include "src/ui_lib/screen_cover.hpp"
 
 namespace rw {
 namespace {
@@ -33,7 +34,7 @@ void PausePanel::build() {
   eng::Touch& touch = game_.context().input.touch();
   const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
 
-  cover_ = display.newRect(-kCoverW / 2, -kCoverH / 2, kCoverW, kCoverH, this);
+  cover_ = screenCover(display, *this, kCoverW, kCoverH, {Game::kCentreX, Game::kCentreY});
   cover_->setFillColor(kCoverColour);
   placedText(display, *this, "PAUSED", kFontBlack, kTitleSize, eng::ReferencePoint::Center, 0, 0);
 

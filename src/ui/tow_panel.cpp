@@ -5,6 +5,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
 #include "src/ui/panel_frame.hpp"
+#include "src/ui_lib/screen_cover.hpp"
 
 namespace rw {
 namespace {
@@ -41,7 +42,7 @@ void TowPanel::build() {
 
   truckGroup_ = display.newGroup(this);
   const eng::Ref<eng::Rect> background =
-      display.newRect(-kBackgroundW / 2, -kBackgroundH / 2, kBackgroundW, kBackgroundH, truckGroup_.get());
+      screenCover(display, *truckGroup_, kBackgroundW, kBackgroundH, {Game::kCentreX, Game::kCentreY});
   background->setAlpha(0);
   towPanelImg_ = placedImage(display, *truckGroup_, "art/ui/Tow_Panel.png", kOfferW, kOfferH, 0, kOfferY);
   truck_timer_ = placedImage(display, *truckGroup_, "art/ui/tow_yellow.png", kBarW, kBarH, 0, kOfferY + kBarBelowOffer);

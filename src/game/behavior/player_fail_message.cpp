@@ -2,6 +2,7 @@
 
 #include "src/app/app_context.hpp"
 #include "src/game/object_def.hpp"
+#include "src/ui_lib/screen_cover.hpp"
 
 namespace rw {
 namespace {
@@ -18,8 +19,7 @@ void build(ObjectDef& player) {
   eng::Display& display = player.game->context().app.display();
   player.failMessageDisplay = display.newGroup();
   PlayerState& state = player.state.player;
-  state.bg = display.newRect(kCentreX - kScrimW / 2, kCentreY - kScrimH / 2, kScrimW, kScrimH,
-                             player.failMessageDisplay.get());
+  state.bg = screenCover(display, *player.failMessageDisplay, kScrimW, kScrimH, {0, 0});
   state.bg->setFillColor(kScrimColor);
   player.failMessageDisplay->setVisible(false);
 }
