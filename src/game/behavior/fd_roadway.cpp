@@ -40,6 +40,20 @@ Side entrySideFor(int worldRot) {
 
 eng::App& appOf(const ObjectDef& roadway) { return roadway.game->context().app; }
 
+// The top on screen of the tile and of everything it carries: roadside
+// pictures may hang past the tile's edge.
+double topOnScreen(const ObjectDef& tile) {
+  double top = tile.contentBounds().yMin;
+  const ObstaclesState& placed = tile.state.obstacles;
+  for (const eng::Ref<ObjectDef>& obstacle : placed.obstacles) {
+    if (obstacle->isVisible()) top = std::min(top, obstacle->contentBounds().yMin);
+  }
+  for (const Decoration& decoration : placed.decorations) {
+    if (decoration && decoration.image->isVisible()) top = std::min(top, decoration.image->contentBounds().yMin);
+  }
+  return top;
+}
+
 }  // namespace
 
 FdRoadwayLibrary::FdRoadwayLibrary() : roadTileData_(roadTileData()) {
@@ -187,7 +201,7 @@ void FdRoadwayLibrary::recycle(ObjectDef& roadway) {
   // the window as it stands, not a layout that a resize must keep in view.
   ObjectDef& oldest = *s.objects.front();
   const double screenBottom = eng::kContentHeight - appOf(roadway).display().screen().screenOriginY();
-  if (oldest.contentBounds().yMin < screenBottom) return;
+  if (topOnScreen(oldest) < screenBottom) return;
   if (const RoadBehaviorLibrary* bhvr = roadBhvr(roadway)) {
     bhvr->removeObstacles(oldest);
     bhvr->hide(oldest);
