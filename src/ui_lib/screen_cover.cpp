@@ -6,7 +6,7 @@ namespace rw {
 
 eng::Ref<eng::Rect> screenCover(eng::Display& display, eng::Group& parent, double w, double h,
                                 eng::Vec2 parentOrigin) {
-  const eng::Bounds visible = display.screen().visibleArea();
+  const eng::Bounds visible = display.screenForLayout().visibleArea();
   const double coverW = std::max(w, visible.width());
   const double coverH = std::max(h, visible.height());
   const double cx = visible.centerX() - parentOrigin.x;

@@ -28,7 +28,7 @@ TEST_F(RoadRetire, ATileWaitsUntilTheFarthestOverhangOfTheLayoutsIsBelowTheScree
     launch(windowHeight, bhvrLibraries());
     script({1});
     startRun();
-    const double screenBottom = display().letterbox().visibleArea().yMax;
+    const double screenBottom = display().screen().visibleArea().yMax;
     // Hand the start tile back: the oldest is then a straight laid bare.
     game().gameView->setY(screenBottom);
     tick();

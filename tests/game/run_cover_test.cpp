@@ -37,7 +37,7 @@ TEST_F(RunCovers, EveryDimmingHoldsTheVisibleScreen) {
     launch(window.w, window.h);
     record().towTruckCount = 1;
     startDriving();
-    const eng::Bounds visible = app->display().letterbox().visibleArea();
+    const eng::Bounds visible = app->display().screen().visibleArea();
 
     game().pause();
     ASSERT_TRUE(game().pause_panel);
