@@ -197,6 +197,9 @@ class Game {
   // Content units.
   static constexpr double kCentreX = eng::kContentWidth / 2;
   static constexpr double kCentreY = eng::kContentHeight / 2;
+  // Across the screen the car's centre stays in this range, whatever tilt asks.
+  static constexpr double kMinCarX = 200;
+  static constexpr double kMaxCarX = 440;
 
  private:
   eng::App& app() const;

@@ -11,8 +11,6 @@
 namespace rw {
 namespace {
 
-constexpr double kMinX = 200;
-constexpr double kMaxX = 440;
 constexpr double kTyreOffset = 7;
 constexpr double kBusPassFadeStep = 0.02;
 constexpr double kLeanStep = 0.5;
@@ -21,7 +19,7 @@ constexpr double kLevelStep = 0.8;
 }  // namespace
 
 void Game::onFrame() {
-  player->setX(std::clamp(player->x(), kMinX, kMaxX));
+  player->setX(std::clamp(player->x(), kMinCarX, kMaxCarX));
   relaySounds();
   if (message) {
     message_widget->showMessage(*message);

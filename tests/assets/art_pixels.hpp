@@ -48,5 +48,9 @@ inline bool near(Pixel a, Pixel b, int tolerance) {
 }
 
 inline constexpr Pixel kSand{245, 221, 188, 255};
+// The road's sandy shoulder, its painted lines and the red strip of its rails.
+inline constexpr Pixel kShoulder{198, 182, 160, 255};
+inline constexpr Pixel kLineWhite{242, 240, 232, 255};
+inline constexpr Pixel kRailRed{220, 52, 44, 255};
 
 }  // namespace art_test

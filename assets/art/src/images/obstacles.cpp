@@ -19,18 +19,21 @@ void startEndGraphic(const DrawContext& c) {
   fillRect(c.cr, 0, c.height - 2, c.width, 2, withAlpha(pal::kInk, 0.35));
 }
 
-// Yellow and black chevrons pointing up, mirror-symmetric, repeating every 40
-// units so stacked stripes join.
+// Yellow and black hazard bars down both sides, mirror-symmetric and repeating
+// every 40 units so stacked stripes join; the middle is only shaded, so the
+// chevrons painted on the corner's road show through it.
 void turningZone(const DrawContext& c) {
   cairo_t* cr = c.cr;
-  const double mid = c.width / 2;
-  const double slope = 0.45;
+  const double bar = 44;
   mirrorSymmetric(cr, c.width, c.height, [&] {
-    fillRect(cr, 0, 0, c.width, c.height, withAlpha(pal::kInk, 0.78));
-    for (double base = -200; base < c.height + 40; base += 40) {
-      fillPolygon(cr, {{mid + 1, base}, {-1, base + (mid + 1) * slope}, {-1, base + (mid + 1) * slope + 18},
-                       {mid + 1, base + 18}},
-                  withAlpha(pal::kLineYellow, 0.92));
+    fillRect(cr, 0, 0, c.width / 2 + 1, c.height, withAlpha(pal::kInk, 0.22));
+    Saved s(cr);
+    cairo_rectangle(cr, 0, 0, bar, c.height);
+    cairo_clip(cr);
+    fillRect(cr, 0, 0, bar, c.height, withAlpha(pal::kInk, 0.9));
+    for (double base = -80; base < c.height + 40; base += 40) {
+      fillPolygon(cr, {{0, base}, {bar, base + bar * 0.6}, {bar, base + bar * 0.6 + 20}, {0, base + 20}},
+                  pal::kLineYellow);
     }
   });
 }

@@ -28,18 +28,23 @@ void straightPiece(cairo_t* cr, double inset) {
   cairo_rectangle(cr, kRoadLeft + inset, -1, kRoadRight - kRoadLeft - 2 * inset, kTile + 2);
 }
 
-// South side to east side, about the south-east corner.
-void turnPiece(cairo_t* cr, double inset) {
-  const double inner = kTile - kRoadRight + inset;
-  const double outer = kTile - kRoadLeft - inset;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, kTile, kTile, outer, kPi, 1.5 * kPi);
-  cairo_line_to(cr, kTile + 1, kTile - outer);
-  cairo_line_to(cr, kTile + 1, kTile - inner);
-  cairo_arc_negative(cr, kTile, kTile, inner, 1.5 * kPi, kPi);
-  cairo_line_to(cr, kTile - inner, kTile + 1);
-  cairo_line_to(cr, kTile - outer, kTile + 1);
-  cairo_close_path(cr);
+// A corner is driven straight to the tile's centre, where the world turns a
+// quarter and the car leaves straight on: the asphalt runs on from each open
+// side up to the guard rails that stand where the barriers do, 350 past the
+// centre on the two closed sides.
+constexpr double kRail = kTile / 2 - 350;
+
+void southArm(cairo_t* cr, double inset) {
+  cairo_rectangle(cr, kRoadLeft + inset, kRail + inset, kRoadRight - kRoadLeft - 2 * inset, kTile + 1 - kRail - inset);
+}
+
+void eastArm(cairo_t* cr, double inset) {
+  cairo_rectangle(cr, kRail + inset, kRoadLeft + inset, kTile + 1 - kRail - inset, kRoadRight - kRoadLeft - 2 * inset);
+}
+
+// The square where both arms meet, out to both rails.
+void junction(cairo_t* cr, double inset) {
+  cairo_rectangle(cr, kRail + inset, kRail + inset, kRoadRight - kRail - 2 * inset, kRoadRight - kRail - 2 * inset);
 }
 
 // Pieces are laid in layers so edge lines follow the outline of their union
@@ -67,21 +72,60 @@ void straightDashes(cairo_t* cr, double offset, double limit) {
   }
 }
 
-// Six dashes along the quarter arc, each side ending on half a gap.
-void turnDashes(cairo_t* cr) {
-  const double r = kTile / 2;
-  const int n = 6;
-  const double step = (kPi / 2) / n;
-  const double dashAngle = step * kDash / kDashPeriod;
-  cairo_set_line_width(cr, kCentreWidth);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  setColour(cr, pal::kLineYellow);
-  for (int i = 0; i < n; ++i) {
-    const double mid = kPi + step * (i + 0.5);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, kTile, kTile, r, mid - dashAngle / 2, mid + dashAngle / 2);
-    cairo_stroke(cr);
+// The south arm's centre dashes and swipe chevrons; drawn again mirrored in the
+// diagonal they make the east arm's, so on either arm the chevrons point across
+// to the other one, the way the corner turns for a car coming in on it.
+void armMarkings(cairo_t* cr) {
+  const double mid = kTile / 2;
+  for (double y = mid; y < mid + 200; y += kDashPeriod) {
+    fillRect(cr, mid - kCentreWidth / 2, y, kCentreWidth, std::min(kDash, mid + 200 - y), pal::kLineYellow);
   }
+  // Two rows under the first two stripes of the turn zone, which always show.
+  cairo_set_line_width(cr, 14);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  setColour(cr, pal::kLineWhite);
+  for (double row : {250.0, 330.0}) {
+    for (double across : {-100.0, 0.0, 100.0}) {
+      const double x = mid + across;
+      const double y = mid + row;
+      cairo_move_to(cr, x - 22, y - 26);
+      cairo_line_to(cr, x + 22, y);
+      cairo_line_to(cr, x - 22, y + 26);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void cornerMarkings(cairo_t* cr) {
+  armMarkings(cr);
+  Saved s(cr);
+  cairo_matrix_t diagonal;
+  cairo_matrix_init(&diagonal, 0, 1, 1, 0, 0, 0);
+  cairo_transform(cr, &diagonal);
+  armMarkings(cr);
+}
+
+// A guard rail along a barrier's line, from `a` to `b`: posts, a steel beam and
+// its red reflector strip.
+void guardRail(cairo_t* cr, Point a, Point b) {
+  const double w = 14;
+  const bool across = a.y == b.y;
+  // Drawn across the line's x axis, then turned onto it.
+  Saved s(cr);
+  cairo_translate(cr, a.x, a.y);
+  if (!across) cairo_rotate(cr, kPi / 2);
+  const double len = across ? b.x - a.x : b.y - a.y;
+  fillRect(cr, 5, -w / 2 + 6, len, w, pal::kShadow);
+  for (double t = 0; t <= len - 10; t += 48) fillRect(cr, t, -w / 2 - 3, 10, w + 6, pal::kSteelDark);
+  fillRect(cr, 0, -w / 2, len, w, pal::kSteel);
+  fillRect(cr, 0, -w / 2 + 1, len, 3, withAlpha(pal::kWhite, 0.6));
+  fillRect(cr, 0, -2, len, 5, pal::kRed);
+}
+
+// Rails across the run-on past the centre, the way on and the wrong way.
+void cornerRails(cairo_t* cr) {
+  guardRail(cr, {kRail - 7, kRail}, {kRoadRight, kRail});
+  guardRail(cr, {kRail, kRail - 7}, {kRail, kRoadRight});
 }
 
 // Dark rain patches on the asphalt, kept clear of the tile's sides.
@@ -107,17 +151,23 @@ void desertStraight(const DrawContext& c) {
   straightDashes(c.cr, 0, kTile);
 }
 
+void cornerRoad(cairo_t* cr, std::initializer_list<Piece> pieces, unsigned seed) {
+  layRoad(cr, pieces);
+  wetPatches(cr, seed, southArm);
+  wetPatches(cr, seed + 1, eastArm);
+  cornerMarkings(cr);
+}
+
 void desertTurn(const DrawContext& c) {
   sand(c);
-  layRoad(c.cr, {turnPiece});
-  wetPatches(c.cr, 23, turnPiece);
-  turnDashes(c.cr);
+  cornerRoad(c.cr, {southArm, eastArm, junction}, 23);
+  cornerRails(c.cr);
 }
 
 // Flood water across the straight-on arm, north of a barricade.
 void floodedArm(cairo_t* cr) {
   const double top = 20;
-  const double bottom = 150;
+  const double bottom = 100;
   cairo_new_path(cr);
   cairo_move_to(cr, 250, (top + bottom) / 2);
   cairo_curve_to(cr, 250, top - 10, 420, top + 10, 512, top);
@@ -163,13 +213,13 @@ void barricade(cairo_t* cr, double y) {
   }
 }
 
+// The same corner, its road on north past the rail into flood water.
 void desertDeadEnd(const DrawContext& c) {
   sand(c);
-  layRoad(c.cr, {straightPiece, turnPiece});
-  wetPatches(c.cr, 37, turnPiece);
-  turnDashes(c.cr);
+  cornerRoad(c.cr, {straightPiece, southArm, eastArm, junction}, 37);
   floodedArm(c.cr);
-  barricade(c.cr, 166);
+  barricade(c.cr, kRail - 46);
+  cornerRails(c.cr);
 }
 
 // The start line's top 176 units lie over the start tile; the rest hangs over
