@@ -129,9 +129,10 @@ void cornerRails(cairo_t* cr) {
 }
 
 // Dark rain patches on the asphalt, kept clear of the tile's sides.
-void wetPatches(cairo_t* cr, unsigned seed, Piece piece) {
+void wetPatches(cairo_t* cr, unsigned seed, std::initializer_list<Piece> pieces) {
   Saved s(cr);
-  piece(cr, kEdgeInset + kEdgeWidth + 6);
+  for (Piece p : pieces) p(cr, kEdgeInset + kEdgeWidth + 6);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
   Scatter rnd(seed);
   for (int i = 0; i < 14; ++i) {
@@ -147,14 +148,13 @@ void sand(const DrawContext& c) { fillRect(c.cr, 0, 0, c.width, c.height, pal::k
 void desertStraight(const DrawContext& c) {
   sand(c);
   layRoad(c.cr, {straightPiece});
-  wetPatches(c.cr, 11, straightPiece);
+  wetPatches(c.cr, 11, {straightPiece});
   straightDashes(c.cr, 0, kTile);
 }
 
 void cornerRoad(cairo_t* cr, std::initializer_list<Piece> pieces, unsigned seed) {
   layRoad(cr, pieces);
-  wetPatches(cr, seed, southArm);
-  wetPatches(cr, seed + 1, eastArm);
+  wetPatches(cr, seed, pieces);
   cornerMarkings(cr);
 }
 
