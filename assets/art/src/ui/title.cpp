@@ -273,6 +273,7 @@ void drop(cairo_t* cr, Point tip, double size) {
 
 // Under the word: a stretch of road, the "way".
 void logoRoad(cairo_t* cr, Point centre, double width) {
+  fillRoundedRect(cr, centre.x - width / 2 - 9, centre.y - 26, width + 18, 52, 26, pal::kInk);
   fillRoundedRect(cr, centre.x - width / 2 - 6, centre.y - 23, width + 12, 46, 23, pal::kWhite);
   fillRoundedRect(cr, centre.x - width / 2, centre.y - 17, width, 34, 17, pal::kAsphalt);
   for (double x = centre.x - width / 2 + 30; x < centre.x + width / 2 - 40; x += 56) {
@@ -292,12 +293,14 @@ void titleBackground(const DrawContext& c) {
   palm(cr, {540, 880}, 130, -8);
   palm(cr, {80, 1230}, 560, 60);
   palm(cr, {700, 1200}, 500, -50);
-  // The logo sits high in the content area, clear of the menu buttons.
-  logoRoad(cr, {384, 470}, 420);
-  logo(c, {384, 360}, 560);
-  drop(cr, {150, 236}, 46);
-  drop(cr, {676, 470}, 38);
-  drop(cr, {92, 500}, 30);
+  // The logo lies where every screen shows the picture: scaled to cover a
+  // 9:21 portrait it loses all but x 110..658, a 16:9 landscape all but
+  // y 424..856, and there the menu rows take the lowest hundred.
+  logoRoad(cr, {384, 648}, 360);
+  logo(c, {384, 548}, 460);
+  drop(cr, {166, 452}, 40);
+  drop(cr, {612, 640}, 34);
+  drop(cr, {140, 660}, 26);
 }
 
 }  // namespace
