@@ -1,5 +1,6 @@
 // The twelve effects of a run, each built from the parts in instruments.hpp.
 #include <array>
+#include <cmath>
 
 #include "assets/sound/instruments.hpp"
 #include "assets/sound/sounds.hpp"
@@ -44,23 +45,33 @@ Mono crunch(double seconds, double brightHz, std::uint64_t seed) {
     });
 }
 
-// Tyres sliding to a stop: the screech over a wash of road hiss fading with it.
-Channels skid(double seconds, const Curve& hz, const Curve& level, double wander, std::uint64_t seed) {
-    return layered(seconds, {{0.0, 1.0, screech(seconds, hz, level, wander, seed)},
-                             {0.0, 0.3, shape(noise(seconds, hold(2800.0), 0.6, seed + 1), [seconds](double t) {
-                                  return 1.0 - t / seconds;
-                              })}});
-}
-
+// The pads biting: a low groan and the rumble of the road through the car,
+// both juddering as the wheels grip and slip, dying as the car slows. No
+// screech: this is a controlled stop.
 Channels brakes() {
-    return skid(0.8, Curve{{0.0, 1350.0}, {0.8, 1050.0}}, Curve{{0.0, 0.0}, {0.04, 1.0}, {0.55, 0.8}, {0.8, 0.0}}, 0.02,
-                11);
+    constexpr double kSeconds = 0.8;
+    const auto judder = [](double t) {
+        const double rate = 15.0 - 5.0 * t / kSeconds;
+        const double pulse = 0.5 + 0.5 * std::sin(kTwoPi * rate * t);
+        return (0.25 + 0.75 * pulse * pulse) * strike(t, 0.01, 0.45);
+    };
+    const Curve groanHz{{0.0, 230.0}, {kSeconds, 150.0}};
+    const Curve groanLevel{{0.0, 0.0}, {0.02, 1.0}, {0.5, 0.7}, {kSeconds, 0.0}};
+    Mono groan = tone(kSeconds, groanHz, groanLevel);
+    mixInto(groan, tone(kSeconds, Curve{{0.0, 460.0}, {kSeconds, 300.0}}, groanLevel), 0, 0.35, false);
+    return layered(kSeconds, {{0.0, 1.0, shape(noise(kSeconds, Curve{{0.0, 520.0}, {kSeconds, 260.0}}, 1.4, 11), judder)},
+                              {0.0, 0.6, shape(std::move(groan), judder)}});
 }
 
-// Longer and wilder than a brake: the car slews off the puddle.
+// Longer and wilder, and high: the tyres shriek as the car slews across the
+// puddle, throwing up a hiss of spray.
 Channels squeal() {
-    return skid(1.3, Curve{{0.0, 1550.0}, {0.4, 1450.0}, {1.3, 1080.0}},
-                Curve{{0.0, 0.0}, {0.05, 1.0}, {1.0, 0.75}, {1.3, 0.0}}, 0.045, 21);
+    constexpr double kSeconds = 1.3;
+    const Curve hz{{0.0, 2700.0}, {0.35, 3100.0}, {0.8, 2600.0}, {kSeconds, 2300.0}};
+    const Curve level{{0.0, 0.0}, {0.03, 1.0}, {1.0, 0.75}, {kSeconds, 0.0}};
+    return layered(kSeconds, {{0.0, 1.0, screech(kSeconds, hz, level, 0.07, 21)},
+                              {0.0, 0.7, shape(noise(kSeconds, Curve{{0.0, 7500.0}, {kSeconds, 5000.0}}, 0.8, 22),
+                                               [](double t) { return strike(t, 0.02, 0.6); })}});
 }
 
 // A quick chirp of the tyres and a swish of air.
