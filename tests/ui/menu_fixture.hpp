@@ -57,6 +57,12 @@ class MenuApp : public GameApp {
     return findUnder<T>(app().stage());
   }
   eng::Ref<TitleScreen> title() { return find<TitleScreen>(); }
+  // Whether b lies wholly on the screen, in content units.
+  bool onScreen(const eng::Bounds& b) {
+    const eng::Screen& metrics = app().display().screen();
+    return b.xMin >= metrics.screenOriginX() && b.xMax <= metrics.screenOriginX() + metrics.visibleWidth() &&
+           b.yMin >= metrics.screenOriginY() && b.yMax <= metrics.screenOriginY() + metrics.visibleHeight();
+  }
   PlayerData& record() { return *context().appState.player_data; }
   PlayerData savedRecord() {
     const auto text = eng::Documents{docs.path()}.read(kPlayerDataFile, kPlayerDataMaxBytes);

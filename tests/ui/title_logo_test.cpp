@@ -55,13 +55,6 @@ TEST_P(TitleInView, TheWholeLogoAndEveryButtonLieOnTheScreen) {
   launch();
   const eng::Ref<TitleScreen> screen = title();
   ASSERT_TRUE(screen && screen->bg());
-  const eng::Screen& metrics = app().display().screen();
-  const eng::Bounds visible{metrics.screenOriginX(), metrics.screenOriginY(),
-                            metrics.screenOriginX() + metrics.visibleWidth(),
-                            metrics.screenOriginY() + metrics.visibleHeight()};
-  const auto inside = [&](const eng::Bounds& b) {
-    return b.xMin >= visible.xMin && b.xMax <= visible.xMax && b.yMin >= visible.yMin && b.yMax <= visible.yMax;
-  };
   const auto picture = art_test::Picture::load(kBackground);
   ASSERT_TRUE(picture);
   const eng::Bounds inPicture = logoIn(*picture);
@@ -69,13 +62,12 @@ TEST_P(TitleInView, TheWholeLogoAndEveryButtonLieOnTheScreen) {
   const double scale = bg.width() / picture->width();
   const eng::Bounds logo{bg.xMin + inPicture.xMin * scale, bg.yMin + inPicture.yMin * scale,
                          bg.xMin + inPicture.xMax * scale, bg.yMin + inPicture.yMax * scale};
-  EXPECT_TRUE(inside(logo)) << "logo " << logo.xMin << "," << logo.yMin << " to " << logo.xMax << "," << logo.yMax
-                            << " on a screen " << visible.xMin << "," << visible.yMin << " to " << visible.xMax
-                            << "," << visible.yMax;
+  EXPECT_TRUE(onScreen(logo)) << "logo " << logo.xMin << "," << logo.yMin << " to " << logo.xMax << ","
+                              << logo.yMax;
   for (const eng::Ref<Button>& button :
        {screen->playBtn(), screen->statsBtn(), screen->objectivesBtn(), screen->upgradesBtn(), screen->helpBtn()}) {
     const eng::Bounds b = button->contentBounds();
-    EXPECT_TRUE(inside(b)) << b.xMin << "," << b.yMin;
+    EXPECT_TRUE(onScreen(b)) << b.xMin << "," << b.yMin;
     EXPECT_TRUE(b.yMin >= logo.yMax || b.yMax <= logo.yMin || b.xMin >= logo.xMax || b.xMax <= logo.xMin)
         << "a button over the logo at " << b.xMin << "," << b.yMin;
   }

@@ -40,12 +40,8 @@ TEST_P(TitleLayout, TheMenuSitsInsideTheVisibleScreenAsTheButtonsRelate) {
   const eng::Ref<TitleScreen> screen = title();
   ASSERT_TRUE(screen);
   const eng::Screen& metrics = app().display().screen();
-  const eng::Bounds visible{metrics.screenOriginX(), metrics.screenOriginY(),
-                            metrics.screenOriginX() + metrics.visibleWidth(),
-                            metrics.screenOriginY() + metrics.visibleHeight()};
-  const auto inside = [&](const eng::Bounds& b) {
-    return b.xMin >= visible.xMin && b.xMax <= visible.xMax && b.yMin >= visible.yMin && b.yMax <= visible.yMax;
-  };
+  const double visibleBottom = metrics.screenOriginY() + metrics.visibleHeight();
+  const auto inside = [this](const eng::Bounds& b) { return onScreen(b); };
 
   const auto buttons = menuButtons(*screen);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -62,7 +58,7 @@ TEST_P(TitleLayout, TheMenuSitsInsideTheVisibleScreenAsTheButtonsRelate) {
   const eng::Bounds help = screen->helpBtn()->contentBounds();
   EXPECT_DOUBLE_EQ(play.centerX(), 320);
   EXPECT_NEAR(play.width(), 290, 0.5);
-  EXPECT_LT(visible.yMax - play.yMax, 40) << "PLAY at the bottom";
+  EXPECT_LT(visibleBottom - play.yMax, 40) << "PLAY at the bottom";
   EXPECT_DOUBLE_EQ(stats.centerX(), 320);
   EXPECT_LT(stats.yMax, play.yMin);
   for (const eng::Bounds& side : {objectives, upgrades}) EXPECT_DOUBLE_EQ(side.centerY(), stats.centerY());
