@@ -19,7 +19,10 @@ struct Pixel {
 class Picture {
  public:
   static std::optional<Picture> load(const std::string& relativePath) {
-    const std::string path = std::string(RAINWAY_RESOURCE_DIR) + "/" + relativePath;
+    return loadFile(std::string(RAINWAY_RESOURCE_DIR) + "/" + relativePath);
+  }
+
+  static std::optional<Picture> loadFile(const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
