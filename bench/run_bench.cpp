@@ -232,12 +232,15 @@ bool measureRun() {
   session.audio->setRecording(false);
   // The driver is the player, not the game: only the frames are timed and counted.
   double gameMs = 0;
+  double tickMs = 0;
   long allocated = 0;
   for (int f = 0; f < kFrames; ++f) {
     driver.step(session.game());
     const long allocationsBefore = test_support::allocations.load();
     const auto start = Clock::now();
-    session.frame();
+    session.app->tick();
+    tickMs += msSince(start);
+    session.app->display().render();
     gameMs += msSince(start);
     allocated += test_support::allocations.load() - allocationsBefore;
   }
@@ -268,6 +271,7 @@ bool measureRun() {
                "run frame (update and draw, %zu run objects, %d on the stage, %.0f ft, %d corners, %.0f$): %.3f ms\n",
                runObjects, objects, feet, driver.swipes(), coins,
                gameMs / kFrames);
+  std::fprintf(stderr, "of which the tick (every object updated, nothing drawn): %.3f ms\n", tickMs / kFrames);
   std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
   std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
   std::fprintf(stderr, "peak memory of the launch, a run and its score panel: %.1f MB = %.0f%% of %.0f MB\n",

@@ -92,10 +92,12 @@ void Sprite::play() {
   pausedAt_.reset();
 }
 
-void Sprite::play(std::string_view setName) {
+bool Sprite::play(std::string_view setName) {
   const Ref<const Sheet> sheet = sheet_.lock();
-  if (!sheet || isReleased()) return;
-  if (const auto set = sprite_detail::findSet(*sheet, setName)) show(*set, *sheet);
+  if (!sheet || isReleased()) return false;
+  const auto set = sprite_detail::findSet(*sheet, setName);
+  if (set) show(*set, *sheet);
+  return set.has_value();
 }
 
 void Sprite::pause() {

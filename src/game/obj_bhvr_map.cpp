@@ -1,6 +1,7 @@
 #include "src/game/obj_bhvr_map.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace rw {
 
@@ -20,6 +21,28 @@ BhvrLibrary* ObjBhvrMap::find(std::string_view type) const {
 const BhvrDef* ObjBhvrMap::findBhvr(std::string_view type, std::string_view key) const {
   const BhvrLibrary* library = find(type);
   return library ? library->find(key) : nullptr;
+}
+
+namespace {
+
+int len(std::string_view s) { return static_cast<int>(s.size()); }
+
+}  // namespace
+
+const BhvrDef* ObjBhvrMap::resolve(std::string_view type, std::string_view key, std::string_view owner) {
+  const BhvrLibrary* library = load(type);
+  if (const BhvrDef* def = library ? library->find(key) : nullptr) return def;
+  std::string name(type);
+  if (library) name.append(".").append(key);
+  if (reported_.insert(name).second) {
+    if (library) {
+      std::printf("Unknown behaviour \"%.*s\" of \"%.*s\" on %.*s\n", len(key), key.data(), len(type), type.data(),
+                  len(owner), owner.data());
+    } else {
+      std::printf("Unknown behaviour type \"%.*s\" on %.*s\n", len(type), type.data(), len(owner), owner.data());
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace rw

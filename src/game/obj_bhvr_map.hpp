@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ class ObjBhvrMap {
   BhvrLibrary* find(std::string_view type) const;
   // A behaviour of a library that is set up already.
   const BhvrDef* findBhvr(std::string_view type, std::string_view key) const;
+  // The behaviour, its library set up now if need be. An unknown type or key
+  // gives null and one console line, naming the object that asked, the first
+  // time that name is met.
+  const BhvrDef* resolve(std::string_view type, std::string_view key, std::string_view owner);
 
   // Typed access for callers of a library's own operations.
   template <class Library>
@@ -37,6 +42,8 @@ class ObjBhvrMap {
  private:
   std::span<const BhvrLibraryEntry> table_;
   std::map<std::string, std::unique_ptr<BhvrLibrary>, std::less<>> loaded_;
+  // "type" or "type.key" of each unknown name already reported.
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace rw

@@ -20,6 +20,7 @@ eng::Ref<ObjectDef> ObjectDef::create(const ObjectServices& services) {
 
 void ObjectDef::init(const ObjectRecord& record) {
   bhvrs.clear();
+  resolved_.clear();
   loadData(record);
   buildObject();
   bhvr_paused = false;
@@ -83,16 +84,27 @@ void ObjectDef::buildObject() {
 }
 
 template <class Fn>
-void ObjectDef::forEachBhvr(bool load, Fn&& fn) {
+void ObjectDef::forEachBhvr(bool resolve, Fn&& fn) {
   if (!objBhvrMap) return;
   // A hook may end this object's run (and drop the last owner elsewhere).
   const eng::Ref<eng::DisplayObject> keep = shared_from_this();
   const std::size_t count = bhvrs.size();
-  for (std::size_t i = 0; i < count && i < bhvrs.size(); ++i) {
-    const BhvrEntry& entry = bhvrs[i];
-    if (load) objBhvrMap->load(entry.type);
-    if (const BhvrDef* def = objBhvrMap->findBhvr(entry.type, entry.key)) fn(*def);
+  if (resolve) {
+    resolved_.clear();
+    resolved_.reserve(count);
   }
+  for (std::size_t i = 0; i < count && i < bhvrs.size(); ++i) {
+    if (const BhvrDef* def = bhvrAt(i, resolve)) fn(*def);
+  }
+}
+
+const BhvrDef* ObjectDef::bhvrAt(std::size_t index, bool resolve) {
+  const BhvrEntry& entry = bhvrs[index];
+  if (resolve) {
+    const std::string_view owner = name ? std::string_view(*name) : "an unnamed object";
+    return resolved_.emplace_back(objBhvrMap->resolve(entry.type, entry.key, owner));
+  }
+  return index < resolved_.size() ? resolved_[index] : objBhvrMap->findBhvr(entry.type, entry.key);
 }
 
 void ObjectDef::relay(BhvrDef::Hook BhvrDef::*hook, bool controlsOnly) {
@@ -118,6 +130,7 @@ void ObjectDef::cleanUp() {
   const eng::Ref<eng::DisplayObject> keep = shared_from_this();
   relay(&BhvrDef::cleanUp);
   bhvrs.clear();
+  resolved_.clear();
   removeSelf();
 }
 

@@ -35,16 +35,20 @@
 //   the record's keys are copied, the visual (image, else shape) is built and
 //   the object put at its start position. The caller moves it where it
 //   belongs; the run controller sets game and player.
-// - initBhvr(): every behaviour's init in list order; a library is set up on
-//   its first use. It keeps no note of having run: the caller runs it once.
+// - initBhvr(): finds each entry's behaviour, setting its library up on first
+//   use, keeps what it found for the relays and runs its init, in list order.
+//   It keeps no note of having run: the caller runs it once.
 // - update(dt): every behaviour's update, unless bhvr_paused.
 // - cleanUp(): every behaviour's cleanUp, the list dropped, the object removed
 //   from the display. A released object stays safe to hold and reports
 //   isReleased(); it must not be used again.
 // A type or key that cannot be found, and a missing hook, are skipped by every
-// operation. Relays look behaviours up without setting libraries up.
+// operation; initBhvr prints a line for the name the first time it is met.
+// Before initBhvr the relays look behaviours up by name without setting
+// libraries up.
 
 #include <span>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "src/game/behavior/bhvr_states.hpp"
@@ -107,12 +111,17 @@ class ObjectDef : public eng::Group, public ObjectKeys, public ObjectFields {
 
  private:
   // Calls fn(def) for each entry whose behaviour is found, in list order, over
-  // the entries present at the start. With `load`, libraries are set up first.
+  // the entries present at the start. With `resolve`, each entry's behaviour
+  // is found anew (libraries set up) and kept in resolved_.
   template <class Fn>
-  void forEachBhvr(bool load, Fn&& fn);
+  void forEachBhvr(bool resolve, Fn&& fn);
+  const BhvrDef* bhvrAt(std::size_t index, bool resolve);
   void relay(BhvrDef::Hook BhvrDef::*hook, bool controlsOnly = false);
 
   const ObjectServices* services_;
+  // What initBhvr found for bhvrs[i], null for a name that does not resolve.
+  // The registry keeps every behaviour for the whole launch.
+  std::vector<const BhvrDef*> resolved_;
 };
 
 }  // namespace rw

@@ -114,5 +114,52 @@ TEST_F(PuddleTest, AHiddenPuddleLetsTheCarBe) {
   EXPECT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::waiting);
 }
 
+// The car crashes into a tree while still inside a puddle it entered too
+// fast or slowly. The puddle then does nothing: no second crash, no change of
+// reason or picture, no new crash sequence, and the crashed car is neither
+// set moving nor shown with its tyres again.
+struct PuddleEntry {
+  const char* name;
+  double speed;
+};
+
+class CrashInAPuddle : public PuddleTest, public testing::WithParamInterface<PuddleEntry> {};
+
+TEST_P(CrashInAPuddle, OnceTheRunIsOverThePuddleDoesNothing) {
+  startAndStop();
+  const eng::Ref<ObjectDef> puddle = lend(ObstacleKind::puddles, carCentre());
+  car().move_vel_y = GetParam().speed;
+  tick();
+  ASSERT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::enabled) << console();
+  lend(ObstacleKind::trees, carCentre());
+  console();
+  tick();
+  ASSERT_TRUE(car().gameover);
+  const double crashedAt = game().gameOverTime;
+  const eng::Ref<eng::Image> picture = car().state.player.failImg;
+  ASSERT_NE(picture, nullptr);
+
+  // Well inside the first 350 ms, after which the crash sequence brings the tyres back.
+  ticks(10);
+  const std::string out = console();
+  EXPECT_EQ(count(out, "Crashed: "), 1) << out;
+  EXPECT_EQ(count(out, "Crashed: Tree"), 1);
+  EXPECT_EQ(count(out, "Puddle"), 0);
+  EXPECT_EQ(car().theReason, CrashReason::tree);
+  EXPECT_EQ(car().state.player.failImg, picture);
+  EXPECT_EQ(picture->path(), "art/ui/fail_crash.png");
+  EXPECT_EQ(game().gameOverTime, crashedAt);
+  EXPECT_EQ(car().move_vel_y, 0);
+  EXPECT_NE(car().proAnimate, "moving");
+  EXPECT_NE(car().animation, "Car_Static");
+  EXPECT_FALSE(game().tires_1->isVisible());
+  // Nor can it end the run a tow truck continues.
+  EXPECT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::disabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CrashInAPuddle,
+                         testing::Values(PuddleEntry{"TooFast", -878.46}, PuddleEntry{"Slowly", -798.6}),
+                         [](const testing::TestParamInfo<PuddleEntry>& entry) { return entry.param.name; });
+
 }  // namespace
 }  // namespace rw::test

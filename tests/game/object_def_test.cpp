@@ -263,6 +263,22 @@ TEST_F(ObjectTest, UnknownTypesAndKeysAreSkippedByEveryOperation) {
                             "van a.cleanUp"}));
 }
 
+// A typo in the data gets one line where it is first met, naming the object;
+// updates, later objects and a second initBhvr add none for the same name.
+TEST_F(ObjectTest, EachNameThatDoesNotResolveIsReportedOnce) {
+  testing::internal::CaptureStdout();
+  const auto van = make(named("van", {{"nowhere", "a"}, {"rec", "missing"}, {"rec", "a"}}));
+  van->initBhvr();
+  for (int i = 0; i < 3; ++i) van->update(16);
+  make(named("tyre", {{"rec", "missing"}, {"nowhere", "b"}, {"rec", "missng"}}))->initBhvr();
+  van->initBhvr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Unknown behaviour type \"nowhere\" on van\n"
+            "Unknown behaviour \"missing\" of \"rec\" on van\n"
+            "Unknown behaviour \"missng\" of \"rec\" on tyre\n");
+  EXPECT_EQ(calls(), (Calls{"van a.init", "van a.update 16", "van a.update 16", "van a.update 16", "van a.init"}));
+}
+
 TEST_F(ObjectTest, RelaysReachOnlyLibrariesAlreadySetUp) {
   const auto early = make(named("early", {{"rec", "a"}}));
   early->update(16);

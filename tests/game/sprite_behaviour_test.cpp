@@ -50,6 +50,34 @@ TEST_F(SpriteBehaviour, AnUpdateWithoutATimeStepBuildsThePictureAndPlaysRequests
   EXPECT_EQ(car.y(), 0);
 }
 
+// A set its sheet lacks, asked for on every frame, and a sheet the catalogue
+// lacks, on several objects, each get one console line; the picture shows on.
+TEST_F(SpriteBehaviour, EachNameNotFoundIsReportedOnce) {
+  startDriving();
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 3; ++i) {
+    player().animation = "Car_Crahs";
+    tyres().anim_set = "Car_Crahs";
+    tick();
+  }
+  ObjectRecord ghost;
+  ghost.name = "ghost";
+  ghost.sprite = "art.player.Ghost_Sprite_Sheet";
+  ghost.bhvrs = {{"animation", "sprite"}};
+  for (int i = 0; i < 2; ++i) game().initLoadObject(ghost)->initBhvr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  const auto count = [&out](const std::string& line) {
+    int n = 0;
+    for (std::size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Unknown animation set \"Car_Crahs\" in sheet \"art.player.Van_Sprite_Sheet_Small\"\n"), 1) << out;
+  EXPECT_EQ(count("Unknown animation set \"Car_Crahs\" in sheet \"art.player.Tire_Sprite_Sheet_Small\"\n"), 1) << out;
+  EXPECT_EQ(count("Unknown animation sheet \"art.player.Ghost_Sprite_Sheet\" on ghost\n"), 1) << out;
+  EXPECT_EQ(count("Unknown"), 3) << out;
+  EXPECT_EQ(pictureOf(player()).sequence(), "Car_Static");
+}
+
 TEST_F(SpriteBehaviour, OfTwoRequestsInOneFrameTheLaterWins) {
   startDriving();
   player().anim_set = "Car_Crash";

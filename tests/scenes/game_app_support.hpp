@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/audio_recording.hpp"
@@ -44,6 +46,7 @@ class GameApp : public ::testing::Test {
     input_ = std::make_unique<eng::Input>(*app_);
     audio_ = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
     context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, kDesktop, libraries);
+    noBehaviours_ = libraries.empty();
     testing::internal::CaptureStdout();
     capturing_ = true;
     startUp(*context_);
@@ -57,13 +60,14 @@ class GameApp : public ::testing::Test {
     app_.reset();
   }
 
-  // Everything printed since launch (or the last call).
+  // Everything printed since launch (or the last call). Launched without
+  // behaviours, a run finds none of its types: those lines are left out.
   std::string console() {
     if (!capturing_) return {};
     std::string out = endCapture();
     testing::internal::CaptureStdout();
     capturing_ = true;
-    return out;
+    return noBehaviours_ ? withoutUnknownTypes(out) : out;
   }
 
   void runFor(double ms) {
@@ -131,6 +135,17 @@ class GameApp : public ::testing::Test {
   std::uint32_t seed = 0;
 
  private:
+  static std::string withoutUnknownTypes(const std::string& out) {
+    std::string kept;
+    for (std::size_t at = 0; at < out.size();) {
+      const std::size_t end = std::min(out.find('\n', at), out.size() - 1) + 1;
+      const std::string_view line(out.data() + at, end - at);
+      if (!line.starts_with("Unknown behaviour type \"")) kept += line;
+      at = end;
+    }
+    return kept;
+  }
+
   // Failures print to stdout too: once the test has failed, what the capture
   // took is shown as well.
   std::string endCapture() {
@@ -145,6 +160,7 @@ class GameApp : public ::testing::Test {
   std::unique_ptr<eng::RecordingAudio> audio_;
   std::unique_ptr<AppContext> context_;
   bool capturing_ = false;
+  bool noBehaviours_ = false;
 };
 
 }  // namespace rw::test

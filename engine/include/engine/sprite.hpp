@@ -15,7 +15,8 @@
 //   frameCount / frameRate seconds. Loop Repeat starts over after each pass;
 //   Once holds the last frame.
 // - play(name) starts the named set from its first frame, also when it is
-//   already playing; an unknown name changes nothing. play() resumes the set
+//   already playing; an unknown name changes nothing and returns false (so
+//   does any name once the factory is disposed). play() resumes the set
 //   that was paused, or starts the default set when none has played: the set
 //   whose own frames open the sheet (the first of the load order). A new
 //   sprite shows the default set's first frame, paused.
@@ -50,7 +51,7 @@ class Sprite : public Leaf {
   Sprite(Pass p, const Ref<const sprite_detail::Sheet>& sheet);
 
   void play();
-  void play(std::string_view setName);
+  bool play(std::string_view setName);
   void pause();
   // True from creation until the first play, and after pause() until play.
   bool isPaused() const { return pausedAt_.has_value(); }

@@ -1,5 +1,7 @@
 #include "src/game/behavior/animation.hpp"
 
+#include <cstdio>
+
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/animation_motion.hpp"
 #include "src/game/behavior/animation_sheet.hpp"
@@ -49,7 +51,12 @@ AnimationLibrary::AnimationLibrary() {
 
 void AnimationLibrary::init(ObjectDef& obj) {
   AnimationState& state = obj.state.animation;
-  state.spriteFactory = obj.game->context().sprites.newFactory(sheetOf(obj));
+  const std::string_view sheet = sheetOf(obj);
+  state.spriteFactory = obj.game->context().sprites.newFactory(sheet);
+  if (!state.spriteFactory && firstMiss(sheet, {})) {
+    std::printf("Unknown animation sheet \"%.*s\" on %s\n", static_cast<int>(sheet.size()), sheet.data(),
+                obj.name.value_or("an unnamed object").c_str());
+  }
   state.dt = 0;
   obj.puddled = false;
 }
@@ -64,7 +71,7 @@ void AnimationLibrary::update(ObjectDef& obj, double dt) {
     obj.insert(state.sprite_anim);
   }
   if (obj.anim_set) {
-    state.sprite_anim->play(*obj.anim_set);
+    play(*state.sprite_anim, *obj.anim_set);
     obj.anim_set.reset();
   }
   if (isPlayer(obj)) {
@@ -80,7 +87,7 @@ void AnimationLibrary::updatePlayer(ObjectDef& obj, double dt) {
   AnimationState& state = obj.state.animation;
   if (obj.puddled) return;
   if (obj.animation) {
-    state.sprite_anim->play(*obj.animation);
+    play(*state.sprite_anim, *obj.animation);
     if (*obj.animation == kFishTailCrash) obj.puddled = true;
     obj.animation.reset();
   }
@@ -98,12 +105,12 @@ void AnimationLibrary::updateTyres(ObjectDef& obj) {
   if (!player) return;
   eng::Sprite& picture = *obj.state.animation.sprite_anim;
   if (player->proAnimate == "flood") {
-    picture.play("Tire_water");
+    play(picture, "Tire_water");
     picture.setVisible(true);
     eng::App& app = appOf(obj);
     spin(obj, app.timers(), app.clock().now(), true);
   } else if (player->proAnimate == "moving") {
-    picture.play("Tire_Static");
+    play(picture, "Tire_Static");
     picture.setRotation(0);
   }
 }
@@ -119,6 +126,21 @@ void AnimationLibrary::followPauseSignals(ObjectDef& obj) {
     resumeSignalClear_ = timers.after(kResumeSignalMs, [&game] { game.pause_coin2 = false; });
   }
   if (obj.sprite != kTrashSheet) picture.play();
+}
+
+void AnimationLibrary::play(eng::Sprite& picture, std::string_view set) {
+  // A picture whose sheet is gone plays nothing, whatever the name.
+  if (picture.play(set) || picture.sequence().empty() || !firstMiss(picture.sheetName(), set)) return;
+  std::printf("Unknown animation set \"%.*s\" in sheet \"%s\"\n", static_cast<int>(set.size()), set.data(),
+              picture.sheetName().c_str());
+}
+
+bool AnimationLibrary::firstMiss(std::string_view sheet, std::string_view set) {
+  auto known = missed_.find(sheet);
+  if (known == missed_.end()) known = missed_.emplace(std::string(sheet), std::set<std::string, std::less<>>{}).first;
+  if (known->second.contains(set)) return false;
+  known->second.emplace(set);
+  return true;
 }
 
 void AnimationLibrary::cleanUp(ObjectDef& obj) {

@@ -19,6 +19,12 @@
 // `ani_duration` ms have passed, and "follow_player", which has no hooks; no
 // record uses either.
 
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/sprite.hpp"
 #include "engine/timers.hpp"
 #include "src/game/bhvr_def.hpp"
 
@@ -37,9 +43,15 @@ class AnimationLibrary : public BhvrLibrary {
   void updatePlayer(ObjectDef& obj, double dt);
   void updateTyres(ObjectDef& obj);
   void followPauseSignals(ObjectDef& obj);
+  // Plays the named set; a name its sheet lacks gets one console line.
+  void play(eng::Sprite& picture, std::string_view set);
+  // True the first time this set name (empty: the sheet itself) is missed.
+  bool firstMiss(std::string_view sheet, std::string_view set);
 
   // Clears Game's pause_coin2 10 ms after the first object saw it.
   eng::TimerHandle resumeSignalClear_;
+  // Names already reported, by sheet.
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> missed_;
 };
 
 }  // namespace rw

@@ -38,6 +38,13 @@ void updatePuddle(ObjectDef& puddle) {
   ObstaclesState& s = puddle.state.obstacles;
   const eng::Ref<ObjectDef> car = puddle.player.lock();
   if (!car) return;
+  // A run that is over has no car left to leave the puddle: leaving it now
+  // would crash the car again or set it moving, and after a tow truck it
+  // would end the rescued run.
+  if (car->gameover) {
+    if (s.puddleStatus == PuddleStatus::enabled) s.puddleStatus = PuddleStatus::disabled;
+    return;
+  }
   const bool under = puddle.isVisible() && hasCollided(puddle, *car);
   switch (s.puddleStatus) {
     case PuddleStatus::waiting:
