@@ -85,6 +85,8 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     EXPECT_EQ(occurrences(out, c.console.back()), 1U);
     EXPECT_EQ(occurrences(out, "SIM ANALYTICS: \tCrashed"), 1U) << out;
     EXPECT_EQ(occurrences(out, "Too fast on puddle\n"), c.tooFastEntries);
+    // Every behaviour, sheet and set the run and its crash asked for was found.
+    EXPECT_EQ(occurrences(out, "Unknown "), 0U);
 
     // The crash picture over the stopped road, the HUD gone.
     const auto atCrash = shown(crash + ".json");

@@ -28,6 +28,8 @@ TEST_F(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWith
   EXPECT_NE(out.find("New difficulty: 6"), std::string::npos);
   EXPECT_EQ(out.find("Too fast on puddle"), std::string::npos);
   EXPECT_EQ(out.find("Crashed"), std::string::npos);
+  // Every behaviour, sheet and set the run asked for was found.
+  EXPECT_EQ(out.find("Unknown "), std::string::npos) << out;
 }
 
 }  // namespace
