@@ -126,12 +126,13 @@ struct PuddleEntry {
 class CrashInAPuddle : public PuddleTest, public testing::WithParamInterface<PuddleEntry> {};
 
 TEST_P(CrashInAPuddle, OnceTheRunIsOverThePuddleDoesNothing) {
+  context().appState.player_data->towTruckCount = 1;
   startAndStop();
   const eng::Ref<ObjectDef> puddle = lend(ObstacleKind::puddles, carCentre());
   car().move_vel_y = GetParam().speed;
   tick();
   ASSERT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::enabled) << console();
-  lend(ObstacleKind::trees, carCentre());
+  const eng::Ref<ObjectDef> tree = lend(ObstacleKind::trees, carCentre());
   console();
   tick();
   ASSERT_TRUE(car().gameover);
@@ -153,8 +154,18 @@ TEST_P(CrashInAPuddle, OnceTheRunIsOverThePuddleDoesNothing) {
   EXPECT_NE(car().proAnimate, "moving");
   EXPECT_NE(car().animation, "Car_Static");
   EXPECT_FALSE(game().tires_1->isVisible());
-  // Nor can it end the run a tow truck continues.
-  EXPECT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::disabled);
+
+  // Nor does it end the run a tow truck continues, once the new road has
+  // taken the puddle and the tree out of play.
+  ASSERT_TRUE(driveUntil([this] { return game().tow_panel != nullptr; }, 300));
+  puddle->hide();
+  tree->hide();
+  console();
+  game().curState = RunState::startTowTruck;
+  ASSERT_TRUE(driveUntil([this] { return game().curState == RunState::normal && !game().game_paused; }, 1200));
+  ticks(60);
+  EXPECT_FALSE(car().gameover);
+  EXPECT_EQ(count(console(), "Crashed: "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, CrashInAPuddle,
