@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,21 @@ bool onlyTrue(const rw::IdMap& ids) {
   return std::all_of(ids.begin(), ids.end(), [](const auto& entry) { return entry.second; });
 }
 
+bool within(std::int64_t value, std::int64_t lowest, std::int64_t highest) {
+  return value >= lowest && value <= highest;
+}
+
 void checkPlayable(const rw::PlayerData& record) {
-  require(record.busPassCount >= 0 && record.busPassCount <= rw::kMaxPowerUpCount, "bus passes out of range");
-  require(record.towTruckCount >= 0 && record.towTruckCount <= rw::kMaxPowerUpCount, "tow trucks out of range");
+  require(within(record.busPassCount, 0, rw::kMaxPowerUpCount), "bus passes out of range");
+  require(within(record.towTruckCount, 0, rw::kMaxPowerUpCount), "tow trucks out of range");
+  require(within(record.multiplier, 1, rw::kMaxMultiplier), "multiplier out of range");
+  for (const std::int64_t count : {record.money, record.highScore, record.longestRun, record.mostCoins,
+                                   record.totalGames, record.totalDist, record.totalCoins, record.trashPickup}) {
+    require(within(count, 0, rw::kMaxRecordCount), "count or total out of range");
+  }
   require(rw::holds(record.vehicles, "minivan"), "minivan not owned");
   require(rw::findVehicle(record.equipedVehic).has_value(), "unknown vehicle equipped");
+  require(rw::holds(record.vehicles, record.equipedVehic), "equipped vehicle not owned");
   require(onlyTrue(record.vehicles) && onlyTrue(record.objectives), "an id mapped to false");
   require(record.extra.is_object(), "unknown members are not an object");
 }

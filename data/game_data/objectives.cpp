@@ -37,7 +37,7 @@ constexpr std::string_view kDone = "art/ui/ui_objectives/obj_check.png";
 
 }  // namespace
 
-const std::array<Objective, 23> objectives = {{
+const std::array<Objective, kObjectiveCount> objectives = {{
     {"trashcollector", "TRASH COLLECTOR", "Clear 10 trash-blocked sewers", kOpen, kDone,
      reached<&PlayerData::trashPickup, 10>},
     {"trashman", "TRASH MAN", "Clear 30 trash-blocked sewers", kOpen, kDone,

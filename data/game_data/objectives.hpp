@@ -20,6 +20,6 @@ struct Objective {
 };
 
 // In evaluation and list order.
-extern const std::array<Objective, 23> objectives;
+extern const std::array<Objective, kObjectiveCount> objectives;
 
 }  // namespace rw

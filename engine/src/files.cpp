@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -40,10 +41,18 @@ class FileDescriptor {
   int fd_;
 };
 
+FileError failed(std::string operation, const std::filesystem::path& path) {
+  return {std::move(operation), path, errno};
+}
+
 }  // namespace
 
+std::string FileError::describe() const { return operation + " " + path.string() + ": " + std::strerror(error); }
+
 int FileOps::create(const std::filesystem::path& path) const {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A link planted here would otherwise have the write land on its target.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool FileOps::write(int fd, std::string_view bytes) const {
@@ -81,47 +90,97 @@ bool Documents::exists(std::string_view name) const {
   return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
-std::optional<std::string> Documents::read(std::string_view name, std::size_t maxBytes) const {
-  FileDescriptor file{::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC)};
-  if (!file.valid()) return std::nullopt;
+FileRead Documents::readWhole(std::string_view name, std::size_t maxBytes) const {
+  const std::filesystem::path path = pathOf(name);
+  FileRead result;
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (!file.valid()) {
+    result.error = failed("open", path);
+    const int cause = result.error->error;
+    if (cause == EACCES || cause == EPERM) {
+      result.status = FileRead::Status::denied;
+    } else {
+      // A dangling link is something standing there, not an absent file.
+      result.status = cause == ENOENT && !exists(name) ? FileRead::Status::absent : FileRead::Status::failed;
+    }
+    return result;
+  }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(file.get(), &info) != 0) {
+    result.status = FileRead::Status::failed;
+    result.error = failed("stat", path);
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.status = FileRead::Status::notRegular;
+    return result;
+  }
 
-  std::string text;
   char buffer[4096];
   while (true) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      result.status = FileRead::Status::failed;
+      result.error = failed("read", path);
+      result.text.clear();
+      return result;
     }
-    if (got == 0) return text;
-    if (text.size() + static_cast<std::size_t>(got) > maxBytes) return std::nullopt;
-    text.append(buffer, static_cast<std::size_t>(got));
+    if (got == 0) {
+      result.status = FileRead::Status::read;
+      return result;
+    }
+    if (result.text.size() + static_cast<std::size_t>(got) > maxBytes) {
+      result.status = FileRead::Status::tooLarge;
+      result.text.clear();
+      return result;
+    }
+    result.text.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-bool Documents::write(std::string_view name, std::string_view text) const {
+std::optional<std::string> Documents::read(std::string_view name, std::size_t maxBytes) const {
+  FileRead found = readWhole(name, maxBytes);
+  if (found.status != FileRead::Status::read) return std::nullopt;
+  return std::move(found.text);
+}
+
+FileOutcome Documents::write(std::string_view name, std::string_view text) const {
   const std::filesystem::path target = pathOf(name);
   std::filesystem::path temporary = target;
   temporary += ".tmp";
 
   FileDescriptor file{ops_->create(temporary)};
-  if (!file.valid()) return false;
-  const bool written = ops_->write(file.get(), text) && ops_->sync(file.get());
-  const bool closed = file.close();
-  if (!written || !closed || !ops_->rename(temporary, target)) {
+  if (!file.valid()) return {failed("create", temporary)};
+  std::optional<FileError> error;
+  if (!ops_->write(file.get(), text)) {
+    error = failed("write", temporary);
+  } else if (!ops_->sync(file.get())) {
+    error = failed("sync", temporary);
+  }
+  if (!file.close() && !error) error = failed("close", temporary);
+  if (!error && !ops_->rename(temporary, target)) error = failed("rename", temporary);
+  if (error) {
     ::unlink(temporary.c_str());
-    return false;
+    return {error};
   }
   syncFolder();
-  return true;
+  return {};
 }
 
-bool Documents::move(std::string_view name, std::string_view newName) const {
-  if (!ops_->rename(pathOf(name), pathOf(newName))) return false;
+FileOutcome Documents::move(std::string_view name, std::string_view newName) const {
+  const std::filesystem::path from = pathOf(name);
+  if (!ops_->rename(from, pathOf(newName))) return {failed("rename", from)};
   syncFolder();
-  return true;
+  return {};
+}
+
+FileOutcome Documents::remove(std::string_view name) const {
+  const std::filesystem::path path = pathOf(name);
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) return {FileError{"remove", path, error.value()}};
+  return {};
 }
 
 // A rename lasts only once the folder is on disk too. Best effort: some file systems

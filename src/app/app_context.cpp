@@ -15,6 +15,7 @@ AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn
       audio(audioIn),
       device(std::move(deviceIn)),
       documents(appIn.documentsDir()),
+      playerDataFile(documents),
       soundMgr(audioIn, device),
       random(std::make_unique<eng::SeededRandom>(appIn.seed())),
       objBhvrMap(libraries),

@@ -13,6 +13,7 @@
 #include "src/app/analytics.hpp"
 #include "src/app/app_state.hpp"
 #include "src/common/audio_manager.hpp"
+#include "src/common/player_data_file.hpp"
 #include "src/game/behavior/registry.hpp"
 #include "src/game/game.hpp"
 #include "src/game/obj_bhvr_map.hpp"
@@ -36,6 +37,8 @@ struct AppContext {
   eng::Audio& audio;
   eng::DeviceInfo device;
   eng::Documents documents;
+  // The player record's file, for the launch.
+  PlayerDataFile playerDataFile;
   Analytics analytics;
   Manager soundMgr;
   AppState appState;

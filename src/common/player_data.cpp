@@ -11,29 +11,33 @@ namespace rw {
 
 namespace {
 
-struct WholeField {
-  std::string_view key;
-  std::int64_t PlayerData::*member;
-};
-
 struct MapField {
   std::string_view key;
   IdMap PlayerData::*member;
 };
 
-constexpr std::array<WholeField, 12> kWholeFields = {{
-    {"tutorialComplete", &PlayerData::tutorialComplete},
-    {"money", &PlayerData::money},
-    {"multiplier", &PlayerData::multiplier},
-    {"highScore", &PlayerData::highScore},
-    {"longestRun", &PlayerData::longestRun},
-    {"mostCoins", &PlayerData::mostCoins},
-    {"totalGames", &PlayerData::totalGames},
-    {"totalDist", &PlayerData::totalDist},
-    {"totalCoins", &PlayerData::totalCoins},
-    {"busPassCount", &PlayerData::busPassCount},
-    {"towTruckCount", &PlayerData::towTruckCount},
-    {"trashPickup", &PlayerData::trashPickup},
+struct CountField {
+  std::string_view key;
+  std::int64_t PlayerData::*member;
+  std::int64_t lowest;
+  std::int64_t highest;
+};
+
+constexpr std::string_view kTutorialComplete = "tutorialComplete";
+
+// Each whole member with the range that play can give it.
+constexpr std::array<CountField, 11> kCountFields = {{
+    {"money", &PlayerData::money, 0, kMaxRecordCount},
+    {"multiplier", &PlayerData::multiplier, 1, kMaxMultiplier},
+    {"highScore", &PlayerData::highScore, 0, kMaxRecordCount},
+    {"longestRun", &PlayerData::longestRun, 0, kMaxRecordCount},
+    {"mostCoins", &PlayerData::mostCoins, 0, kMaxRecordCount},
+    {"totalGames", &PlayerData::totalGames, 0, kMaxRecordCount},
+    {"totalDist", &PlayerData::totalDist, 0, kMaxRecordCount},
+    {"totalCoins", &PlayerData::totalCoins, 0, kMaxRecordCount},
+    {"busPassCount", &PlayerData::busPassCount, 0, kMaxPowerUpCount},
+    {"towTruckCount", &PlayerData::towTruckCount, 0, kMaxPowerUpCount},
+    {"trashPickup", &PlayerData::trashPickup, 0, kMaxRecordCount},
 }};
 
 constexpr std::array<MapField, 2> kMapFields = {{
@@ -67,35 +71,41 @@ PlayerData playerDataFromJson(const nlohmann::json& object) {
   PlayerData record;
   if (!object.is_object()) return record;
 
-  for (const auto& field : kWholeFields) {
+  if (const auto found = object.find(kTutorialComplete); found != object.end()) {
+    record.tutorialComplete = eng::asWhole(*found).value_or(0);
+  } else {
+    record.tutorialComplete.reset();
+  }
+  for (const auto& field : kCountFields) {
+    std::int64_t& value = record.*field.member;
     if (const auto found = object.find(field.key); found != object.end()) {
-      record.*field.member = eng::asWhole(*found).value_or(record.*field.member);
+      value = eng::asWhole(*found).value_or(value);
     }
+    value = std::clamp(value, field.lowest, field.highest);
   }
   for (const auto& field : kMapFields) {
     if (const auto found = object.find(field.key); found != object.end()) {
       record.*field.member = asIdMap(*found).value_or(record.*field.member);
     }
   }
+  record.vehicles["minivan"] = true;
   if (const auto found = object.find(kEquipedVehic); found != object.end()) {
     const auto id = eng::asString(*found);
-    if (id && findVehicle(*id)) record.equipedVehic = *id;
+    if (id && findVehicle(*id) && holds(record.vehicles, *id)) record.equipedVehic = *id;
   }
   for (const auto& [key, value] : object.items()) {
-    if (!isKnownKey(kWholeFields, key) && !isKnownKey(kMapFields, key) && key != kEquipedVehic) {
+    if (key != kTutorialComplete && !isKnownKey(kCountFields, key) && !isKnownKey(kMapFields, key) &&
+        key != kEquipedVehic) {
       record.extra[key] = value;
     }
   }
-
-  record.busPassCount = std::clamp<std::int64_t>(record.busPassCount, 0, kMaxPowerUpCount);
-  record.towTruckCount = std::clamp<std::int64_t>(record.towTruckCount, 0, kMaxPowerUpCount);
-  record.vehicles["minivan"] = true;
   return record;
 }
 
 nlohmann::json playerDataToJson(const PlayerData& record) {
   nlohmann::json object = record.extra.is_object() ? record.extra : nlohmann::json::object();
-  for (const auto& field : kWholeFields) {
+  if (record.tutorialComplete) object[std::string(kTutorialComplete)] = *record.tutorialComplete;
+  for (const auto& field : kCountFields) {
     object[std::string(field.key)] = record.*field.member;
   }
   for (const auto& field : kMapFields) {

@@ -11,8 +11,10 @@
 namespace rw {
 
 // Reads a decoded record, putting right what the game could not run on: a missing or
-// mistyped member takes its default, the power-up counts stay within the shop's levels,
-// the minivan is always owned and the equipped vehicle is always a known one.
+// mistyped member takes its default (but a missing tutorialComplete stays missing), counts
+// and totals stay within 0..kMaxRecordCount, the power-up counts within the shop's levels
+// and the multiplier within what the objectives can earn; the minivan is always owned and
+// the equipped vehicle is always an owned one.
 PlayerData playerDataFromJson(const nlohmann::json& object);
 
 nlohmann::json playerDataToJson(const PlayerData& record);

@@ -1,21 +1,37 @@
 #include "src/common/player_data_file.hpp"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
 namespace rw {
 
-PlayerData loadOrCreatePlayerData(const eng::Documents& documents) {
-  if (const auto text = documents.read(kPlayerDataFile, kPlayerDataMaxBytes)) {
-    if (auto record = playerDataFromText(*text)) return std::move(*record);
+namespace {
+
+void say(const std::string& line) { std::puts(line.c_str()); }
+
+std::string reasonOf(const eng::FileRead& found) {
+  switch (found.status) {
+    case eng::FileRead::Status::notRegular:
+      return "is not a regular file";
+    case eng::FileRead::Status::tooLarge:
+      return "is larger than " + std::to_string(kPlayerDataMaxBytes) + " bytes";
+    case eng::FileRead::Status::read:
+      return "does not hold a player record";
+    default:
+      return "cannot be read (" + (found.error ? found.error->describe() : std::string("unknown error")) + ")";
   }
-  PlayerData record;
-  // A file we could not set aside is left alone rather than overwritten.
-  if (documents.exists(kPlayerDataFile) && !documents.move(kPlayerDataFile, kSetAsideFile)) {
-    return record;
+}
+
+}  // namespace
+
+std::string setAsideName(int age) {
+  std::string name(kSetAsideFile);
+  if (age > 0) {
+    name += '.';
+    name += std::to_string(age);
   }
-  savePlayerData(documents, record);
-  return record;
+  return name;
 }
 
 std::string playerDataFileText(const PlayerData& record) {
@@ -31,8 +47,61 @@ std::string playerDataFileText(const PlayerData& record) {
   return text;
 }
 
-bool savePlayerData(const eng::Documents& documents, const PlayerData& record) {
-  return documents.write(kPlayerDataFile, playerDataFileText(record));
+PlayerDataFile::PlayerDataFile(eng::Documents documents) : documents_(std::move(documents)) {}
+
+PlayerData PlayerDataFile::load(const std::optional<PlayerData>& inMemory) {
+  if ((behind_ || leftAlone_) && inMemory) return *inMemory;
+  return loadFromFile();
+}
+
+PlayerData PlayerDataFile::loadFromFile() {
+  const eng::FileRead found = documents_.readWhole(kPlayerDataFile, kPlayerDataMaxBytes);
+  if (found.status == eng::FileRead::Status::read) {
+    if (auto record = playerDataFromText(found.text)) return std::move(*record);
+  }
+  if (found.status == eng::FileRead::Status::denied) {
+    say("Player record " + found.error->describe() + ": left alone; this launch plays from the default record");
+    leftAlone_ = true;
+    return PlayerData{};
+  }
+  if (found.status != eng::FileRead::Status::absent && !setAside(reasonOf(found))) {
+    leftAlone_ = true;
+    return PlayerData{};
+  }
+  PlayerData record;
+  save(record);
+  return record;
+}
+
+bool PlayerDataFile::setAside(const std::string& why) {
+  const std::string file = documents_.pathOf(kPlayerDataFile).string();
+  // Older set-asides move up a number, the oldest giving way, so none is overwritten.
+  eng::FileOutcome moved;
+  if (documents_.exists(setAsideName(0))) {
+    if (documents_.exists(setAsideName(kSetAsideKept - 1))) moved = documents_.remove(setAsideName(kSetAsideKept - 1));
+    for (int age = kSetAsideKept - 2; moved && age >= 0; --age) {
+      if (documents_.exists(setAsideName(age))) moved = documents_.move(setAsideName(age), setAsideName(age + 1));
+    }
+  }
+  if (moved) moved = documents_.move(kPlayerDataFile, setAsideName(0));
+  if (!moved) {
+    say("Player record " + file + " " + why + " and cannot be set aside (" + moved.error->describe() +
+        "): left alone; this launch plays from the default record");
+    return false;
+  }
+  say("Player record " + file + " " + why + ": set aside as " + documents_.pathOf(setAsideName(0)).string());
+  return true;
+}
+
+bool PlayerDataFile::save(const PlayerData& record) {
+  if (leftAlone_) {
+    say("Player record not saved: " + documents_.pathOf(kPlayerDataFile).string() + " is left alone");
+    return false;
+  }
+  const eng::FileOutcome written = documents_.write(kPlayerDataFile, playerDataFileText(record));
+  behind_ = !written;
+  if (!written) say("Player record not saved: " + written.error->describe());
+  return !behind_;
 }
 
 }  // namespace rw

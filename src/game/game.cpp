@@ -56,7 +56,7 @@ void Game::initGame() {
   display().setBackgroundColor(kSand);
   // The title screen publishes the record; a run started without it reads the file.
   AppState& state = context_.appState;
-  if (!state.player_data) state.player_data = loadOrCreatePlayerData(context_.documents);
+  if (!state.player_data) state.player_data = context_.playerDataFile.load();
   player_data = &*state.player_data;
   if (context_.device.platformName == kAndroid) context_.input.tilt().setAccelerometerRate(kAndroidTiltRate);
 
@@ -211,6 +211,6 @@ void Game::goBack() {
   });
 }
 
-void Game::savePlayerData() { rw::savePlayerData(context_.documents, *player_data); }
+void Game::savePlayerData() { context_.playerDataFile.save(*player_data); }
 
 }  // namespace rw

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,11 @@ namespace rw {
 
 // The shop sells this many levels of bus pass and of tow truck.
 inline constexpr std::int64_t kMaxPowerUpCount = 5;
+// Each completed objective raises the multiplier by one from 1.
+inline constexpr std::size_t kObjectiveCount = 23;
+inline constexpr std::int64_t kMaxMultiplier = 1 + static_cast<std::int64_t>(kObjectiveCount);
+// No play reaches this count or total, and a double holds every whole number up to it.
+inline constexpr std::int64_t kMaxRecordCount = std::int64_t{1} << 53;
 
 // Ids mapped to true: completed objectives, owned vehicles.
 using IdMap = std::map<std::string, bool, std::less<>>;
@@ -24,7 +31,8 @@ inline bool holds(const IdMap& ids, std::string_view id) {
 // All progress that outlives a run. One instance, held by the app state; everyone
 // who needs it works on that instance.
 struct PlayerData {
-  std::int64_t tutorialComplete = 0;
+  // Absent when the file has no such member: the run then starts without the tutorial.
+  std::optional<std::int64_t> tutorialComplete = 0;
   std::int64_t money = 0;
   IdMap objectives;
   std::int64_t multiplier = 1;

@@ -90,7 +90,7 @@ void DefeatPanel::score() {
   result_ = scoreRun(run, player_data_, game_.gameData);
 }
 
-void DefeatPanel::savePlayerData() { rw::savePlayerData(game_.context().documents, player_data_); }
+void DefeatPanel::savePlayerData() { game_.context().playerDataFile.save(player_data_); }
 
 void DefeatPanel::draw() {
   eng::Display& display = game_.context().app.display();

@@ -1,5 +1,6 @@
 #include "src/ui/defeat_panel_scoring.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "src/ui/objectives_screen.hpp"
@@ -7,8 +8,27 @@
 namespace rw {
 namespace {
 
-// Halves go up.
-std::int64_t roundHalfUp(double v) { return static_cast<std::int64_t>(std::floor(v + 0.5)); }
+// Every amount is held within 0..kMaxRecordCount, so no sum or product can overflow
+// whatever the record or the run holds.
+std::int64_t held(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kMaxRecordCount); }
+
+// Below 0, and NaN, give 0.
+std::int64_t heldWhole(double v) {
+  if (!(v > 0)) return 0;
+  return v >= static_cast<double>(kMaxRecordCount) ? kMaxRecordCount : static_cast<std::int64_t>(v);
+}
+
+std::int64_t roundHalfUp(double v) { return heldWhole(std::floor(v + 0.5)); }
+
+std::int64_t cappedSum(std::int64_t a, std::int64_t b) { return std::min(held(a) + held(b), kMaxRecordCount); }
+
+std::int64_t cappedProduct(std::int64_t a, std::int64_t b) {
+  a = held(a);
+  b = held(b);
+  return b != 0 && a > kMaxRecordCount / b ? kMaxRecordCount : a * b;
+}
+
+void add(std::int64_t& total, std::int64_t amount) { total = cappedSum(total, amount); }
 
 void keepBest(std::int64_t& best, std::int64_t value) {
   if (value > best) best = value;
@@ -19,15 +39,15 @@ void keepBest(std::int64_t& best, std::int64_t value) {
 RunScore scoreRun(const RunTally& run, PlayerData& record, std::optional<GameData>& runRecord) {
   GameData& game = runRecord ? *runRecord : runRecord.emplace();
   RunScore result;
-  result.distance = roundHalfUp(std::abs(run.travel) / kUnitsPerFoot) + roundHalfUp(run.bonus_distance);
-  result.coins = static_cast<std::int64_t>(std::floor(run.num_coins));
-  result.score = record.multiplier * (result.distance + result.coins);
+  result.distance = cappedSum(roundHalfUp(std::abs(run.travel) / kUnitsPerFoot), roundHalfUp(run.bonus_distance));
+  result.coins = heldWhole(std::floor(run.num_coins));
+  result.score = cappedProduct(record.multiplier, cappedSum(result.distance, result.coins));
 
-  ++record.totalGames;
-  record.totalDist += result.distance;
-  record.totalCoins += result.coins;
-  if (game.trashPickup) record.trashPickup += *game.trashPickup;
-  record.money += result.coins;
+  add(record.totalGames, 1);
+  add(record.totalDist, result.distance);
+  add(record.totalCoins, result.coins);
+  if (game.trashPickup) add(record.trashPickup, *game.trashPickup);
+  add(record.money, result.coins);
 
   if (result.distance >= kPrecisionDriverFeet && record.equipedVehic == kPrecisionDriverVehicle) {
     game.precDriver = true;

@@ -40,7 +40,7 @@ TitleScreen::TitleScreen(Pass p, AppContext& context) : Group(p), context_(conte
 
 void TitleScreen::init() {
   startMenuMusic();
-  context_.appState.player_data = loadOrCreatePlayerData(context_.documents);
+  context_.appState.player_data = context_.playerDataFile.load(context_.appState.player_data);
 
   eng::Display& display = context_.app.display();
   const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());

@@ -121,7 +121,7 @@ void UpgradesScreen::updateMoney() {
   }
 }
 
-void UpgradesScreen::savePlayerData() { rw::savePlayerData(context_.documents, record()); }
+void UpgradesScreen::savePlayerData() { context_.playerDataFile.save(record()); }
 
 bool UpgradesScreen::buy(PowerUp& row) {
   PlayerData& player = record();

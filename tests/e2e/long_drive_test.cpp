@@ -74,7 +74,7 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
 
   // The binary starts from the same record, road and script.
   fs::create_directories(runnerDir());
-  ASSERT_TRUE(savePlayerData(eng::Documents(runnerDir()), playedRecord()));
+  ASSERT_TRUE(PlayerDataFile{eng::Documents(runnerDir())}.save(playedRecord()));
   std::ofstream(runnerDir() / "s.txt") << driver.recorder().script();
   const e2e::Result run = e2e::runIn(runnerDir(), "--headless --frames " + std::to_string(app().frameCount()) +
                                                       " --seed " + std::to_string(kSeed) + " --docs . --input s.txt");
@@ -110,7 +110,7 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
   }
 
   // The score panel kept the run.
-  const PlayerData saved = loadOrCreatePlayerData(eng::Documents(runnerDir()));
+  const PlayerData saved = PlayerDataFile{eng::Documents(runnerDir())}.load();
   EXPECT_EQ(saved, kept);
   EXPECT_GE(saved.longestRun, kMarkFeet);
   EXPECT_EQ(saved.totalGames, 1);

@@ -232,7 +232,7 @@ class GameTest : public ::testing::Test {
     return paths;
   }
 
-  PlayerData savedRecord() const { return loadOrCreatePlayerData(eng::Documents(dir.path() / "docs")); }
+  PlayerData savedRecord() const { return PlayerDataFile{eng::Documents(dir.path() / "docs")}.load(); }
 
   // The calls noted by the fake library of that type (none before its first use).
   std::vector<std::string> calls(std::string_view type) const {

@@ -26,7 +26,7 @@ pid_t startSaving(const eng::Documents& documents, const rw::PlayerData& a,
   if (child == 0) {
     ::close(ready[0]);
     if (::write(ready[1], "+", 1) != 1) ::_exit(1);
-    for (unsigned turn = 0;; ++turn) rw::savePlayerData(documents, turn % 2 == 0 ? b : a);
+    for (unsigned turn = 0;; ++turn) rw::PlayerDataFile{documents}.save(turn % 2 == 0 ? b : a);
   }
   ::close(ready[1]);
   char started = 0;
@@ -44,7 +44,7 @@ TEST(PlayerRecordFile, SavesKilledAtAnyMomentLeaveALoadableRecord) {
   rw::PlayerData b = a;
   b.money = 1;
   b.extra["padding"] = std::string(40000, 'b');
-  ASSERT_TRUE(rw::savePlayerData(documents, a));
+  ASSERT_TRUE(rw::PlayerDataFile{documents}.save(a));
 
   std::mt19937 timing{12345};
   std::uniform_int_distribution<int> delayMicroseconds{0, 3000};
@@ -56,7 +56,7 @@ TEST(PlayerRecordFile, SavesKilledAtAnyMomentLeaveALoadableRecord) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
-    const rw::PlayerData loaded = rw::loadOrCreatePlayerData(documents);
+    const rw::PlayerData loaded = rw::PlayerDataFile{documents}.load();
     ASSERT_TRUE(loaded == a || loaded == b) << "round " << round;
     ASSERT_FALSE(temp.has(rw::kSetAsideFile)) << "round " << round;
   }

@@ -82,7 +82,7 @@ TEST_F(GameApp, EveryVisitToTheGameSceneBuildsANewRunAndTheTitleRereadsTheFile) 
   changed.money = 77;
   changed.equipedVehic = "sedan";
   changed.vehicles = {{"minivan", true}, {"sedan", true}};
-  ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, changed));
+  ASSERT_TRUE(PlayerDataFile{eng::Documents{docs.path()}}.save(changed));
   game().goBack();
   runFor(450);
   EXPECT_EQ(context().appState.player_data, changed);

@@ -78,7 +78,7 @@ TEST_F(GameApp, TheTitlePublishesTheRecordFromTheFileOrTheDefault) {
   PlayerData saved;
   saved.money = 1234;
   saved.tutorialComplete = 1;
-  ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, saved));
+  ASSERT_TRUE(PlayerDataFile{eng::Documents{docs.path()}}.save(saved));
   launch();
   EXPECT_EQ(context().appState.player_data, saved);
 }
@@ -94,7 +94,7 @@ TEST_F(GameApp, AFirstLaunchWritesTheDefaultRecordAndShowsTheVersion) {
 TEST_F(GameApp, PlayCrossFadesIntoTheGameSceneAndDropsTheTitle) {
   PlayerData saved;
   saved.tutorialComplete = 1;
-  ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, saved));
+  ASSERT_TRUE(PlayerDataFile{eng::Documents{docs.path()}}.save(saved));
   // No behaviours: the road would print its tiles as the run starts.
   launch({});
   console();

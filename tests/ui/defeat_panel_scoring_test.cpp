@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/game_data/objectives.hpp"
 #include "src/ui/defeat_panel_scoring.hpp"
 
@@ -152,6 +154,61 @@ TEST(ScoreRun, WithEveryObjectiveDoneTheMultiplierStays) {
   EXPECT_EQ(got.score, 24 * 1200);
   EXPECT_EQ(record.multiplier, 24);
   EXPECT_EQ(record.objectives, before);
+}
+
+// Whatever the record and the run hold, no sum or product overflows: the run's amounts
+// and the totals stay within 0..2^53, and what fits is added exactly. Runs under the sanitizers, which catch a signed overflow.
+TEST(ScoreRun, AmountsAtTheLimitsStayWithinTheBound) {
+  constexpr std::int64_t kBound = std::int64_t{1} << 53;
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr double kHuge = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::int64_t total;  // every count and total of the record, and the run's drains
+    std::int64_t multiplier;
+    double travel;
+    double bonus;
+    double coins;
+    std::int64_t expectedTotal;  // of totalGames, which one run raises by one
+    RunScore expected;
+  };
+  const Case cases[] = {
+      {"the largest counts a record can hold", kMost, kMost, kHuge, kHuge, kHuge, kBound, {kBound, kBound, kBound}},
+      {"the lowest", kLeast, kLeast, -kHuge, -kHuge, -kHuge, 1, {kBound, 0, 0}},
+      {"at the bound", kBound, 24, kBound * kUnitsPerFoot, kBound, 1, kBound, {kBound, 1, kBound}},
+      {"one below it", kBound - 1, 1, 0, 0, 0, kBound, {0, 0, 0}},
+      {"an infinite run", 0, 3, kInf, kInf, kInf, 1, {kBound, kBound, kBound}},
+      {"measures that are not numbers", 5, 2, kNaN, kNaN, kNaN, 6, {0, 0, 0}},
+      {"a score just under the bound", 0, 2, 0, kBound / 2 - 1, 0, 1, {kBound / 2 - 1, 0, kBound - 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerData record;
+    record.multiplier = c.multiplier;
+    for (std::int64_t* count : {&record.money, &record.highScore, &record.longestRun, &record.mostCoins,
+                                &record.totalGames, &record.totalDist, &record.totalCoins, &record.trashPickup}) {
+      *count = c.total;
+    }
+    std::optional<GameData> run = GameData{};
+    run->trashPickup = c.total;
+    RunTally tally;
+    tally.travel = c.travel;
+    tally.bonus_distance = c.bonus;
+    tally.num_coins = c.coins;
+
+    const RunScore got = scoreRun(tally, record, run);
+    EXPECT_EQ(got.distance, c.expected.distance);
+    EXPECT_EQ(got.coins, c.expected.coins);
+    EXPECT_EQ(got.score, c.expected.score);
+    EXPECT_EQ(record.totalGames, c.expectedTotal);
+    for (const std::int64_t count : {record.money, record.totalDist, record.totalCoins, record.trashPickup}) {
+      EXPECT_GE(count, 0);
+      EXPECT_LE(count, kBound);
+    }
+  }
 }
 
 }  // namespace

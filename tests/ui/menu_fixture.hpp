@@ -48,7 +48,7 @@ class MenuApp : public GameApp {
   void launch() { GameApp::launch({}); }
 
   void launchWith(const PlayerData& record) {
-    ASSERT_TRUE(savePlayerData(eng::Documents{docs.path()}, record));
+    ASSERT_TRUE(PlayerDataFile{eng::Documents{docs.path()}}.save(record));
     launch();
   }
 

@@ -61,7 +61,7 @@ class PanelApp : public GameApp {
 
   // Writes the record where the title screen reads it, then launches.
   void launchWith(const PlayerData& record) {
-    ASSERT_TRUE(savePlayerData(eng::Documents(docs.path()), record));
+    ASSERT_TRUE(PlayerDataFile{eng::Documents(docs.path())}.save(record));
     launch();
   }
 
@@ -140,7 +140,7 @@ class PanelApp : public GameApp {
             screen.screenOriginY() + screen.visibleHeight()};
   }
 
-  PlayerData savedRecord() const { return loadOrCreatePlayerData(eng::Documents(docs.path())); }
+  PlayerData savedRecord() const { return PlayerDataFile{eng::Documents(docs.path())}.load(); }
 
   // A picture of the screen as it stands. With RAINWAY_SHOTS naming a folder,
   // a copy goes there to be looked at.
