@@ -64,7 +64,7 @@ PlayerData PlayerDataFile::loadFromFile() {
     leftAlone_ = true;
     return PlayerData{};
   }
-  if (found.status != eng::FileRead::Status::absent && !setAside(reasonOf(found))) {
+  if (found.status != eng::FileRead::Status::absent && !setAside(found)) {
     leftAlone_ = true;
     return PlayerData{};
   }
@@ -73,7 +73,7 @@ PlayerData PlayerDataFile::loadFromFile() {
   return record;
 }
 
-bool PlayerDataFile::setAside(const std::string& why) {
+bool PlayerDataFile::setAside(const eng::FileRead& found) {
   const std::string file = documents_.pathOf(kPlayerDataFile).string();
   // Older set-asides move up a number, the oldest giving way, so none is overwritten.
   eng::FileOutcome moved;
@@ -85,11 +85,17 @@ bool PlayerDataFile::setAside(const std::string& why) {
   }
   if (moved) moved = documents_.move(kPlayerDataFile, setAsideName(0));
   if (!moved) {
-    say("Player record " + file + " " + why + " and cannot be set aside (" + moved.error->describe() +
+    say("Player record " + file + " " + reasonOf(found) + " and cannot be set aside (" + moved.error->describe() +
         "): left alone; this launch plays from the default record");
     return false;
   }
-  say("Player record " + file + " " + why + ": set aside as " + documents_.pathOf(setAsideName(0)).string());
+  // A file whose text is no record is the usual case, and quietly replaced; anything
+  // else at the name is worth a line.
+  const bool text = found.status == eng::FileRead::Status::read || found.status == eng::FileRead::Status::tooLarge;
+  if (!text) {
+    say("Player record " + file + " " + reasonOf(found) + ": set aside as " +
+        documents_.pathOf(setAsideName(0)).string());
+  }
   return true;
 }
 

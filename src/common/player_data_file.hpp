@@ -46,7 +46,7 @@ class PlayerDataFile {
  private:
   PlayerData loadFromFile();
   // Moves what stands at the file's name aside; false, having said why, when it cannot.
-  bool setAside(const std::string& why);
+  bool setAside(const eng::FileRead& found);
 
   eng::Documents documents_;
   bool behind_ = false;

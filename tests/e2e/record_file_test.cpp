@@ -11,7 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::occurrences;
 using e2e::Result;
 
 // The game launched on a documents folder that the test has laid out.
@@ -57,7 +56,7 @@ TEST_F(RecordFile, TwoBadFilesInARowAreBothKept) {
     write("docs/player_data.txt", text);
     const Result result = launch();
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(occurrences(result.out, "does not hold a player record: set aside"), 1U) << result.out;
+    EXPECT_EQ(result.out, "Game is running.\n");
   }
   EXPECT_EQ(e2e::slurp(docs / "player_data.txt.bad"), "second bad file");
   EXPECT_EQ(e2e::slurp(docs / "player_data.txt.bad.1"), "first bad file");

@@ -88,10 +88,7 @@ TEST(PlayerRecordFile, AFileThatDoesNotDecodeIsKeptAsideBeforeTheDefaultIsWritte
     EXPECT_EQ(temp.read(kSetAsideFile), text);
     EXPECT_EQ(temp.read(setAsideName(1)), "an older bad file");
     EXPECT_EQ(rw::playerDataFromJson(fileAsJson(temp)), rw::PlayerData{});
-    EXPECT_EQ(loaded.console, "Player record " + (temp.path() / kPlayerDataFile).string() + " " +
-                                  (text.size() > rw::kPlayerDataMaxBytes ? "is larger than 65536 bytes"
-                                                                         : "does not hold a player record") +
-                                  ": set aside as " + (temp.path() / kSetAsideFile).string() + "\n");
+    EXPECT_EQ(loaded.console, "") << "a file that holds no record is replaced quietly";
   }
 }
 
