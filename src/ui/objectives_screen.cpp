@@ -33,7 +33,8 @@ void markCompletedObjectives(PlayerData& record, const std::optional<GameData>& 
   for (const Objective& objective : objectives) {
     if (holds(record.objectives, objective.id) || !objective.isCompleted(record, gameData)) continue;
     record.objectives[std::string(objective.id)] = true;
-    ++record.multiplier;
+    // A record the file put past the bound stays there rather than overflow.
+    if (record.multiplier < kMaxRecordCount) ++record.multiplier;
   }
 }
 
