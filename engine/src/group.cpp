@@ -10,16 +10,17 @@ void Group::insert(const Ref<DisplayObject>& child) { insert(children_.size(), c
 
 void Group::insert(std::size_t index, const Ref<DisplayObject>& child) {
   if (!child || child->isReleased() || isReleased() || isSelfOrAncestor(*child)) return;
-  const Ref<DisplayObject> keep = child;
-  if (auto old = child->parent()) {
-    const std::size_t at = old->indexOf(*child);
-    old->detach(*child);
+  // child may be the old parent's own slot, which detaching overwrites or destroys.
+  const Ref<DisplayObject> moved = child;  // NOLINT(performance-unnecessary-copy-initialization)
+  if (auto old = moved->parent()) {
+    const std::size_t at = old->indexOf(*moved);
+    old->detach(*moved);
     // Moving within this group: positions above the old one shift down.
     if (old.get() == this && at < index) --index;
   }
   index = std::min(index, children_.size());
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-  child->parent_ = std::static_pointer_cast<Group>(shared_from_this());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), moved);
+  moved->parent_ = std::static_pointer_cast<Group>(shared_from_this());
 }
 
 Ref<DisplayObject> Group::child(std::size_t index) const {

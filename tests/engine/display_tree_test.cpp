@@ -69,6 +69,21 @@ TEST_F(DisplayTree, InsertingMovesBetweenGroupsAndRefusesCycles) {
   EXPECT_EQ(b->numChildren(), 1u);
 }
 
+// The handle passed in may be the old parent's own slot, which taking the child out
+// overwrites (with the next child) or destroys (the last child).
+TEST_F(DisplayTree, InsertingAHandleHeldByTheOldParentMovesThatChild) {
+  for (const std::size_t slot : {0u, 2u}) {
+    auto from = display().newGroup();
+    auto to = display().newGroup();
+    for (int w = 1; w <= 3; ++w) display().newRect(0, 0, w, 1, from.get());
+    const Ref<DisplayObject> moved = from->child(slot);
+    to->insert(from->children()[slot]);
+    EXPECT_EQ(order(*to), (std::vector<int>{int(slot) + 1})) << slot;
+    EXPECT_EQ(from->numChildren(), 2u) << slot;
+    EXPECT_EQ(moved->parent(), to) << slot;
+  }
+}
+
 TEST_F(DisplayTree, RemoveSelfReleasesTheWholeSubtree) {
   auto g = display().newGroup();
   auto inner = display().newGroup(g.get());
