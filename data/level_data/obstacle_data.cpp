@@ -1,5 +1,8 @@
 #include "data/level_data/obstacle_data.hpp"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace rw {
 namespace {
 
@@ -17,6 +20,7 @@ Placement fromEast(double x, double y) { return facing(x, y, 1); }
 // A line of coins along the road, every 100 units, from y0 toward the north.
 std::vector<Placement> coinLine(double x, double y0, int count) {
   std::vector<Placement> coins;
+  coins.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) coins.push_back(at(x, y0 - 100.0 * i));
   return coins;
 }

@@ -54,9 +54,10 @@ std::optional<Channel> RecordingAudio::play(Sound sound, PlayOptions options) {
   if (!recording_) return ChannelAudio::play(sound, std::move(options));
   Played call{pathOf(sound), options.loops, options.startAt, options.volume,
               static_cast<bool>(options.onComplete), std::nullopt};
-  call.channel = ChannelAudio::play(sound, std::move(options));
+  const std::optional<Channel> channel = ChannelAudio::play(sound, std::move(options));
+  call.channel = channel;
   note<Played>(std::move(call));
-  return call.channel;
+  return channel;
 }
 
 void RecordingAudio::playEventSound(Sound sound) {

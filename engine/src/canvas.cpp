@@ -319,8 +319,8 @@ void Canvas::cutIntoCells(std::span<const SDL_Vertex, 4> quad) {
                              {true, std::min(left + kCellPixels, float(targetWidth_)), true},
                              {false, top, false},
                              {false, std::min(top + kCellPixels, float(targetHeight_)), true}};
-      std::array<SDL_Vertex, kMostCutCorners> a;
-      std::array<SDL_Vertex, kMostCutCorners> b;
+      std::array<SDL_Vertex, kMostCutCorners> a{};
+      std::array<SDL_Vertex, kMostCutCorners> b{};
       std::copy(quad.begin(), quad.end(), a.begin());
       std::size_t n = quad.size();
       for (const Side& side : sides) {

@@ -23,7 +23,7 @@ void Image::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
 
 std::filesystem::path imageVariant(const std::filesystem::path& root, const std::string& relative,
                                    double pixelsPerUnit) {
-  const std::filesystem::path base = root / relative;
+  std::filesystem::path base = root / relative;
   const char* suffix = pixelsPerUnit >= 1.5 ? "@2x" : pixelsPerUnit < 0.75 ? "@0_5x" : nullptr;
   if (!suffix) return base;
   std::filesystem::path variant = base;

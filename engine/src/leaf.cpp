@@ -7,7 +7,9 @@ namespace {
 // Fractions of the box's width and height for each reference point.
 Vec2 fractions(ReferencePoint p) {
   const int i = static_cast<int>(p);
-  return {(i % 3) * 0.5, (i / 3) * 0.5};
+  const int column = i % 3;
+  const int row = i / 3;
+  return {column * 0.5, row * 0.5};
 }
 
 }  // namespace

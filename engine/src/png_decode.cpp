@@ -30,7 +30,7 @@ namespace {
 
 // A band small beside a large image, so a slice of a frame can stop after
 // one, yet big enough that each upload is worth its call.
-constexpr std::size_t kBandBytes = 64 * 1024;
+constexpr std::size_t kBandBytes = std::size_t{64} * 1024;
 // Wider or taller than any texture a renderer takes: a broken header claiming
 // more must not reserve gigabytes before its first row fails.
 constexpr png_uint_32 kMostPixels = 16384;

@@ -23,11 +23,11 @@ class ScriptPlayer {
  private:
   // A tap is a gesture of no duration: it ends on the next step.
   struct Gesture {
-    TouchId id;
+    TouchId id = 0;
     Vec2 from;
     Vec2 to;
-    double startedAt;
-    double durationMs;
+    double startedAt = 0;
+    double durationMs = 0;
   };
 
   void moveGesturesOn(double now);

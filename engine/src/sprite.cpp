@@ -30,7 +30,7 @@ struct Sheet {
   Ref<Texture> texture;  // nullptr when the image is missing
   std::vector<Frame> frames;
   std::vector<Set> sets;
-  std::size_t defaultSet;
+  std::size_t defaultSet = 0;
   Ref<const Time> time;
 };
 

@@ -6,12 +6,14 @@
 
 namespace rw {
 
+template <class T>
+concept Text = std::convertible_to<const T&, std::string_view>;
+
 // The analytics service. It sends nothing anywhere: each event is one
 // console line, "SIM ANALYTICS: " followed by a tab before each value.
 class Analytics {
  public:
-  template <class... Texts>
-    requires(std::convertible_to<const Texts&, std::string_view> && ...)
+  template <Text... Texts>
   void logEvent(const Texts&... values) const {
     std::string line = "SIM ANALYTICS: ";
     ((line += '\t', line += std::string_view(values)), ...);

@@ -16,7 +16,7 @@ inline constexpr std::string_view kPlayerDataFile = "player_data.txt";
 inline constexpr std::string_view kSetAsideFile = "player_data.txt.bad";
 inline constexpr int kSetAsideKept = 5;
 // A real record is well under a kilobyte.
-inline constexpr std::size_t kPlayerDataMaxBytes = 64 * 1024;
+inline constexpr std::size_t kPlayerDataMaxBytes = std::size_t{64} * 1024;
 
 // The name of the set-aside file `age` places older than the latest (0).
 std::string setAsideName(int age);

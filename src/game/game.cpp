@@ -189,7 +189,7 @@ void Game::releasePanel(eng::Ref<RunPanel>& panel) {
   panel.reset();
 }
 
-void Game::removeFromDisplay(eng::Ref<eng::DisplayObject> object) {
+void Game::removeFromDisplay(const eng::Ref<eng::DisplayObject>& object) {
   if (object) object->removeSelf();
 }
 

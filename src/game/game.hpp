@@ -221,7 +221,7 @@ class Game {
   void listen();
   void stopListening();
   void releasePanel(eng::Ref<RunPanel>& panel);
-  void removeFromDisplay(eng::Ref<eng::DisplayObject> object);
+  void removeFromDisplay(const eng::Ref<eng::DisplayObject>& object);
 
   // The frame (game_frame.cpp, game_rotation.cpp).
   void stateStep(double dt);

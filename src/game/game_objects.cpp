@@ -100,7 +100,8 @@ void Game::killObject(const eng::Ref<ObjectDef>& obj) {
 void Game::delayKillObject(const eng::Ref<ObjectDef>& obj) { delayKillObjects.push_back(obj); }
 
 void Game::drainKillQueue() {
-  for (std::size_t i = 0; i < delayKillObjects.size(); ++i) {
+  // By index: a kill may queue more.
+  for (std::size_t i = 0; i < delayKillObjects.size(); ++i) {  // NOLINT(modernize-loop-convert)
     const eng::Ref<ObjectDef> obj = delayKillObjects[i];
     killObject(obj);
   }

@@ -48,7 +48,8 @@ Decoration RoadDecorationManager::requestDecoration(DecorationKind kind) {
 
 void RoadDecorationManager::returnDecoration(Decoration decoration) {
   if (!decoration) return;
-  queues_[static_cast<std::size_t>(decoration.decorationType)].push(std::move(decoration));
+  const auto kind = static_cast<std::size_t>(decoration.decorationType);
+  queues_[kind].push(std::move(decoration));
 }
 
 bool RoadDecorationManager::tapCounts() const {

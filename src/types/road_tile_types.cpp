@@ -47,7 +47,7 @@ const std::array<TileTypeInfo, kTileTypeCount>& tileTypes() { return kTypes; }
 const TileTypeInfo& tileTypeInfo(TileType type) { return kTypes[static_cast<std::size_t>(type)]; }
 
 std::optional<TileType> tileTypeNamed(std::string_view name) {
-  const auto it = std::find_if(kTypes.begin(), kTypes.end(), [name](const TileTypeInfo& t) { return t.name == name; });
+  const auto* const it = std::find_if(kTypes.begin(), kTypes.end(), [name](const TileTypeInfo& t) { return t.name == name; });
   if (it == kTypes.end()) return std::nullopt;
   return it->type;
 }

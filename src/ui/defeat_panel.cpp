@@ -52,7 +52,7 @@ eng::Ref<DefeatPanel> DefeatPanel::create(Game& game, std::optional<CrashReason>
   panel->imgSrc_ = imgSrcFor(theReason);
   panel->score();
   panel->savePlayerData();
-  panel->draw();
+  panel->drawPanel();
   panel->toFront();
   return panel;
 }
@@ -92,7 +92,7 @@ void DefeatPanel::score() {
 
 void DefeatPanel::savePlayerData() { game_.context().playerDataFile.save(player_data_); }
 
-void DefeatPanel::draw() {
+void DefeatPanel::drawPanel() {
   eng::Display& display = game_.context().app.display();
   const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   coverImage(display, *this, edges, "art/ui/ui_score/score_screen_bg.png", kBackgroundW, kBackgroundH);

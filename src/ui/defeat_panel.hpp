@@ -43,7 +43,7 @@ class DefeatPanel : public RunPanel {
  private:
   void score();
   void savePlayerData();
-  void draw();
+  void drawPanel();
   void drawRows();
   void drawButtons(const ScreenEdges& edges);
 

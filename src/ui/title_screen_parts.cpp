@@ -35,7 +35,7 @@ eng::Ref<Button> imageButton(eng::Display& display, eng::Touch& touch, const std
 
 eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
                                 const std::string& path, double w, double h) {
-  const eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
+  eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
   if (!image) return image;
   const double scale = std::max({1.0, edges.width() / w, edges.height() / h});
   image->setScale(scale, scale);
@@ -45,7 +45,7 @@ eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const
 
 eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
                               const std::string& path, double w, double h, ScreenSide side) {
-  const eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
+  eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
   if (!image) return image;
   image->setXScale(std::max(1.0, edges.width() / w));
   const bool top = side == ScreenSide::top;
@@ -75,7 +75,7 @@ eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, cons
   const double coinLeft = pillRight - kCoinInset - coinW;
   if (coin) coin->setPosition(coinLeft + coinW / 2, midY);
 
-  const eng::Ref<eng::Text> amount = textAt(display, parent, moneyText(money), kFontBlack, 32, 0, 0);
+  eng::Ref<eng::Text> amount = textAt(display, parent, moneyText(money), kFontBlack, 32, 0, 0);
   amount->setReferencePoint(eng::ReferencePoint::CenterRight);
   amount->setPosition(coinLeft - kCoinInset, midY);
   return amount;
@@ -88,7 +88,7 @@ void releaseButton(eng::Ref<Button>& button) {
 
 eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double left, double top, double w,
                               double h) {
-  const eng::Ref<eng::Rect> area = display.newRect(left, top, w, h, &parent);
+  eng::Ref<eng::Rect> area = display.newRect(left, top, w, h, &parent);
   area->setAlpha(1.0 / 255);
   return area;
 }

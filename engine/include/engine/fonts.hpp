@@ -1,13 +1,13 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "engine/display_object.hpp"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 

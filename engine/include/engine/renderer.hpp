@@ -46,7 +46,6 @@ class Renderer {
   SDL_Window* window_;
   SDL_Surface* surface_;
   SDL_Renderer* sdl_;
-  bool ownsVideo_;
   Ref<TextureOwner> owner_;
   TextureCache cache_;
   Canvas canvas_;

@@ -116,7 +116,7 @@ class Touch {
   Active* find(TouchId id);
   const Active* find(TouchId id) const;
   void dispatch(const TouchEvent& event, Active& touch);
-  void collectTargets(const Ref<DisplayObject>& object, Vec2 at, std::vector<WeakRef<DisplayObject>>& out) const;
+  void collectTargets(const Ref<DisplayObject>& root, Vec2 at, std::vector<WeakRef<DisplayObject>>& out) const;
   static bool offer(const Ref<DisplayObject>& object, const TouchEvent& event);
 
   Ref<Group> stage_;

@@ -66,7 +66,7 @@ void ObstaclesLibrary::place(ObjectDef& tile, const ObstacleSet& layout) {
     for (const Placement& p : kind.placements) {
       const PlacedPose pose = poseOnTile(kind.kind, p, centre, side);
       if (const ObstacleKind* obstacle = std::get_if<ObstacleKind>(&pool)) {
-        if (s.obstacles.size() == s.obstacles.kCapacity) continue;
+        if (s.obstacles.size() == decltype(s.obstacles)::kCapacity) continue;
         const eng::Ref<ObjectDef> obj = obstacleManager_.requestObstacle(*obstacle);
         if (!obj) continue;
         stand(*obj, pose);
@@ -77,7 +77,7 @@ void ObstaclesLibrary::place(ObjectDef& tile, const ObstacleSet& layout) {
           reset(*obj);
         }
       } else {
-        if (s.decorations.size() == s.decorations.kCapacity) continue;
+        if (s.decorations.size() == decltype(s.decorations)::kCapacity) continue;
         Decoration picture = decorationManager_.requestDecoration(std::get<DecorationKind>(pool));
         if (!picture) continue;
         stand(*picture.image, pose);

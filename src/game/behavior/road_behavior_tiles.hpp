@@ -5,10 +5,8 @@
 #include "engine/image.hpp"
 #include "src/game/bhvr_def.hpp"
 
-namespace rw {
-
 // The hooks of the road tile behaviours, assembled by RoadBehaviorLibrary.
-namespace road_tiles {
+namespace rw::road_tiles {
 
 BhvrDef startingRoadTile();
 BhvrDef straightRoadTile();
@@ -21,5 +19,4 @@ void resetTurnTile(ObjectDef& tile);
 // A picture drawn at w x h in the world's content layer, or null when missing.
 eng::Ref<eng::Image> worldImage(ObjectDef& tile, const std::string& path, double w, double h);
 
-}  // namespace road_tiles
-}  // namespace rw
+}  // namespace rw::road_tiles
