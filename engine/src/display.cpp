@@ -69,7 +69,8 @@ Ref<Image> Display::newImageRect(const std::string& path, double w, double h, do
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   const FontFace& face = fonts_.faceFor(o.font);
-  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.middle, o.room};
+  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.middle, o.room,
+                  o.counter};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
     style.fontFile = root_ / fonts_.defaultFile();
@@ -77,7 +78,7 @@ Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   }
   Ref<Text> text = Text::create(fontCache_, o.text, std::move(style), o.left, o.top);
   // Others wait for their first paint, so that one never shown costs nothing.
-  if (!o.room.empty()) text->prepare(renderer_.textureOwner(), screen_.pixelsPerUnit());
+  if (!o.room.empty() || o.counter) text->prepare(renderer_.textureOwner(), screen_.pixelsPerUnit());
   return adopt(std::move(text), parent);
 }
 

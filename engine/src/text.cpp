@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <SDL_ttf.h>
 
 #include "engine/canvas.hpp"
+#include "glyph_strip.hpp"
 
 namespace eng {
 
@@ -30,35 +33,18 @@ int strikeOf(const TextStyle& style, int pixelSize) {
   return style.bold ? std::max(1, int(std::lround(pixelSize / 22.0))) : 0;
 }
 
-// The lines struck again a pixel further right, strike times. The font
-// library declines to embolden a face that is already bold.
-SDL_Surface* embolden(SDL_Surface* lines, int strike) {
-  if (!lines || strike == 0) return lines;
-  SDL_Surface* bold =
-      SDL_CreateRGBSurfaceWithFormat(0, lines->w + strike, lines->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (bold) {
-    SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
-    for (int dx = 0; dx <= strike; ++dx) {
-      SDL_Rect at{dx, 0, lines->w, lines->h};
-      SDL_BlitSurface(lines, nullptr, bold, &at);
-    }
-  }
-  SDL_FreeSurface(lines);
-  return bold;
-}
-
 // White lines (the fill colour tints them); nullptr for empty text.
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyle& style,
                          int pixelSize) {
   if (!font || text.empty()) return nullptr;
   const int strike = strikeOf(style, pixelSize);
   if (!style.boxWidth) {
-    return embolden(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite), strike);
+    return emboldened(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite), strike);
   }
   TTF_SetFontWrappedAlign(font, wrapAlign(style.align));
   const double unitsToPixels = pixelSize / style.size;
   const auto wrap = std::max(1L, std::lround(*style.boxWidth * unitsToPixels) - strike);
-  return embolden(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, Uint32(wrap)), strike);
+  return emboldened(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite, Uint32(wrap)), strike);
 }
 
 }  // namespace
@@ -70,11 +56,48 @@ Ref<Text> Text::create(Ref<FontCache> fonts, std::string text, TextStyle style, 
   return t;
 }
 
+namespace {
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// What a counter is drawn from: each digit, and each run of other characters
+// in the room and the first text, each once.
+std::vector<std::string> counterPieces(const TextStyle& style, const std::string& text) {
+  std::vector<std::string> pieces;
+  const auto add = [&](std::string piece) {
+    if (std::find(pieces.begin(), pieces.end(), piece) == pieces.end()) pieces.push_back(std::move(piece));
+  };
+  for (char digit = '0'; digit <= '9'; ++digit) add(std::string(1, digit));
+  for (const std::string& source : {style.room, text}) {
+    std::string run;
+    for (const char ch : source) {
+      if (!isDigit(ch)) {
+        run.push_back(ch);
+        continue;
+      }
+      if (!run.empty()) add(std::exchange(run, {}));
+    }
+    if (!run.empty()) add(run);
+  }
+  return pieces;
+}
+
+}  // namespace
+
 Text::Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style)
     : Leaf(p), fonts_(std::move(fonts)), text_(std::move(text)), style_(std::move(style)) {
   text_.reserve(style_.room.size());
+  if (style_.counter && !style_.boxWidth) {
+    const int pixelSize = pixelSizeOf(style_.size);
+    metrics_ = GlyphStrip::make(nullptr, fonts_->get(style_.fontFile, pixelSize), counterPieces(style_, text_),
+                                strikeOf(style_, pixelSize));
+  }
   measure();
 }
+
+Text::~Text() = default;
+
+bool Text::drawnByGlyphs() const { return metrics_ && metrics_->covers(text_); }
 
 void Text::setText(std::string_view text) {
   if (isReleased() || text == text_) return;
@@ -85,11 +108,21 @@ void Text::setText(std::string_view text) {
 void Text::setSize(double size) {
   if (isReleased() || size == style_.size) return;
   style_.size = size;
+  if (metrics_) {
+    const int pixelSize = pixelSizeOf(size);
+    metrics_ = GlyphStrip::make(nullptr, fonts_->get(style_.fontFile, pixelSize), metrics_->pieces(),
+                                strikeOf(style_, pixelSize));
+  }
   measure();
 }
 
 void Text::measure() {
   stale_ = true;
+  if (drawnByGlyphs()) {
+    w_ = metrics_->width(text_);
+    h_ = metrics_->height();
+    return;
+  }
   TTF_Font* font = fonts_->get(style_.fontFile, pixelSizeOf(style_.size));
   const double lineHeight = font ? TTF_FontHeight(font) : 0;
   if (!style_.boxWidth) {
@@ -133,7 +166,19 @@ std::pair<int, int> Text::capacity(TTF_Font* font, int pixelSize) const {
 }
 
 void Text::prepare(const Ref<TextureOwner>& owner, double pixelsPerUnit) const {
-  refreshTexture(owner, pixelSizeOf(style_.size * pixelsPerUnit));
+  const int pixelSize = pixelSizeOf(style_.size * pixelsPerUnit);
+  if (metrics_) glyphsAt(owner, pixelSize);
+  // Lines only for a counter that shows what no pieces make.
+  if (!drawnByGlyphs()) refreshTexture(owner, pixelSize);
+}
+
+const GlyphStrip* Text::glyphsAt(const Ref<TextureOwner>& owner, int pixelSize) const {
+  if (!glyphs_ || glyphsPixelSize_ != pixelSize) {
+    glyphsPixelSize_ = pixelSize;
+    glyphs_ = GlyphStrip::make(owner, fonts_->get(style_.fontFile, pixelSize), metrics_->pieces(),
+                               strikeOf(style_, pixelSize));
+  }
+  return glyphs_.get();
 }
 
 void Text::refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const {
@@ -160,6 +205,12 @@ void Text::refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const {
 
 void Text::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
   const int pixelSize = pixelSizeOf(style_.size * canvas.pixelsPerUnit());
+  if (drawnByGlyphs()) {
+    if (const GlyphStrip* glyphs = glyphsAt(canvas.textureOwner(), pixelSize)) {
+      glyphs->draw(canvas, toPixels, text_, style_.size / pixelSize, vertexColor(fillColor(), alpha), blendMode());
+      return;
+    }
+  }
   if (stale_ || pixelSize != texturePixelSize_) refreshTexture(canvas.textureOwner(), pixelSize);
   if (!texture_ || linesW_ == 0) return;
   const double k = style_.size / pixelSize;  // texture pixels -> units

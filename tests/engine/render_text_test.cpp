@@ -108,6 +108,48 @@ TEST_F(RenderText, TextsWithRoomRedrawInPlaceWhatANewTextWouldDraw) {
   }
 }
 
+// A counter, drawn from pieces drawn once, shows each value where and as wide
+// as a fresh line of it, within a pixel; a value that no pieces make is drawn
+// as a fresh line exactly.
+TEST_F(RenderText, CountersDrawEachValueWhereAFreshLineWould) {
+  struct Case {
+    const char* name;
+    int windowWidth;
+    std::string font;
+  };
+  const Case cases[] = {{"plain", 640, Fonts::kSystem}, {"bold", 640, "Bold"}, {"a dense screen", 1280, Fonts::kSystem}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.windowWidth, c.windowWidth * 3 / 2);
+    display().fonts().registerFont("Bold", kDejaVuBold);
+    const TextOptions options{.text = "0 ft", .left = 33, .top = 40, .font = c.font, .fontSize = 32,
+                              .align = TextAlign::Right, .room = "99999 ft", .counter = true};
+    auto counter = display().newText(options);
+    for (const std::string value : {"12345 ft", "7 ft", "", "90210 ft", "n/a ft"}) {
+      counter->setText(value);
+      const Lit drawn = litPixels(*shot());
+      counter->setVisible(false);
+      TextOptions fresh = options;
+      fresh.text = value;
+      fresh.room.clear();
+      fresh.counter = false;
+      auto line = display().newText(fresh);
+      line->setPosition(counter->x(), counter->y());
+      const Lit expected = litPixels(*shot());
+      line->removeSelf();
+      counter->setVisible(true);
+      const bool pieces = value != "n/a ft";
+      const double slack = pieces ? 1 : 0;
+      EXPECT_NEAR(counter->width(), line->width(), slack) << value;
+      EXPECT_NEAR(drawn.xMin, expected.xMin, 2 * slack) << value;
+      EXPECT_NEAR(drawn.xMax, expected.xMax, 2 * slack) << value;
+      EXPECT_EQ(drawn.yMin, expected.yMin) << value;
+      EXPECT_EQ(drawn.yMax, expected.yMax) << value;
+      EXPECT_NEAR(drawn.count, expected.count, pieces ? expected.count / 20 : 0) << value;
+    }
+  }
+}
+
 TEST_F(RenderText, DenseScreensDrawSharpTextOverTheSameBox) {
   open(1280, 1920);  // two pixels per unit
   auto t = display().newText({.text = "Hello", .left = 100, .top = 200, .fontSize = 40});

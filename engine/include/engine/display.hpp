@@ -51,8 +51,9 @@ struct TextOptions {
   TextAlign align = TextAlign::Left;
   // See TextStyle::middle.
   bool middle = false;
-  // See TextStyle::room.
+  // See TextStyle::room and TextStyle::counter.
   std::string room = {};
+  bool counter = false;
 };
 
 // One display: the stage, its screen metrics, the resource root and fonts,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/texture.hpp"
 
 namespace eng {
+
+class GlyphStrip;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -29,6 +32,11 @@ struct TextStyle {
   // Room for any text up to this one: setting one then allocates nothing and,
   // on a single line no wider, draws into the same texture.
   std::string room = {};
+  // A single-line counter: drawn from its digits and the other runs of its
+  // room and first text, each drawn once, so that a change of value makes no
+  // call into the font library. Pieces meet at whole pixels, a pixel or so
+  // from where the font library would set them in a line.
+  bool counter = false;
 };
 
 // Text in the fill colour (white by default). Single-line text is as wide as
@@ -39,6 +47,7 @@ class Text : public Leaf {
   static Ref<Text> create(Ref<FontCache> fonts, std::string text, TextStyle style, double left,
                           double top);
   Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style);
+  ~Text() override;
 
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
@@ -59,6 +68,9 @@ class Text : public Leaf {
   void measure();
   std::pair<int, int> capacity(TTF_Font* font, int pixelSize) const;
   void refreshTexture(const Ref<TextureOwner>& owner, int pixelSize) const;
+  // The glyphs at the pixel size, drawn now if they are not yet.
+  const GlyphStrip* glyphsAt(const Ref<TextureOwner>& owner, int pixelSize) const;
+  bool drawnByGlyphs() const;
 
   Ref<FontCache> fonts_;
   std::string text_;
@@ -72,6 +84,11 @@ class Text : public Leaf {
   mutable int linesH_ = 0;
   mutable int texturePixelSize_ = 0;
   mutable bool stale_ = true;
+  // A single line with room kept: the glyphs' metrics at the size in units,
+  // and the glyphs drawn at the screen's pixel size.
+  std::unique_ptr<GlyphStrip> metrics_;
+  mutable std::unique_ptr<GlyphStrip> glyphs_;
+  mutable int glyphsPixelSize_ = 0;
 };
 
 }  // namespace eng

@@ -31,6 +31,7 @@ eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, std::strin
   eng::TextOptions options;
   options.text = std::move(label);
   options.room = std::move(widest);
+  options.counter = true;
   options.font = kFont;
   options.fontSize = kFontSize;
   options.align = eng::TextAlign::Right;
