@@ -80,6 +80,7 @@ Ref<Texture> TextureCache::load(const std::filesystem::path& file) {
   const std::string key = file.lexically_normal().string();
   Ref<Texture> texture = open(key);
   if (!texture || texture->ready()) return texture;
+  ++decodedOnDemand_;
   const auto pending = std::find_if(pending_.begin(), pending_.end(),
                                     [&](const Pending& p) { return p.key == key; });
   while (step(pending, *texture)) {

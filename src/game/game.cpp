@@ -76,6 +76,7 @@ void Game::initGame() {
   gamePlayerViewGroup = display().newGroup(gameView.get());
   gameContentLayer = display().newGroup(gameContentLayerViewGroup.get());
   gameDecorationLayer = display().newGroup(gameContentLayerViewGroup.get());
+  keepCrashArtReady();
   gameHUD = display().newGroup();
   buildHud();
   playStartSounds();

@@ -239,6 +239,8 @@ class Game {
 
   // Crash, pause and rescues (game_crash.cpp, game_pause.cpp, game_rescue.cpp).
   void crashTimeline();
+  void keepCrashArtReady();
+  void holdScorePicture(CrashReason reason);
   void showScorePanel();
   void setPaused(bool paused, bool withPanel);
   bool playerPauseBlocked() const;
@@ -266,6 +268,11 @@ class Game {
   // What the held run art was chosen for: the vehicle and the bus passes.
   std::optional<std::pair<std::string, std::int64_t>> runArtFor_;
   std::vector<eng::Ref<eng::Texture>> runArt_;
+  // A crash's art, from the first run of a visit to the game scene on; and
+  // the score panel's picture of the last crash's reason, decoded in the
+  // seconds before the panel shows.
+  std::vector<eng::Ref<eng::Texture>> crashArt_;
+  std::vector<eng::Ref<eng::Texture>> crashPicture_;
   // From gameOver until the run ends or a tow truck has put it back on the road.
   bool crashUnderWay_ = false;
   // The 350 ms step of the post-crash timeline has run for this crash.

@@ -61,6 +61,7 @@ void Game::gameOver(CrashReason reason) {
     soundMgr->loadSoundGroup(*soundGroup(groups::gameplay));
   });
   gameOverTime = now();
+  holdScorePicture(reason);
   player->theReason = reason;
   player->gameover = true;
   crashUnderWay_ = true;

@@ -6,7 +6,9 @@
 #include "data/objects/road_tile_factory.hpp"
 #include "engine/sheet.hpp"
 #include "src/game/behavior/animation_sheet.hpp"
+#include "src/game/behavior/player_fail_message.hpp"
 #include "src/types/road_tile_types.hpp"
+#include "src/ui/defeat_panel.hpp"
 
 namespace rw {
 namespace {
@@ -72,7 +74,16 @@ std::vector<eng::ImageUse> runArt(const PlayerData& player) {
   art.sized("art/ui/towtruck_sprite.png");
   for (const char* part : {"art/ui/Tow_Panel.png", "art/ui/tow_yellow.png", "art/ui/skip_btn.png"}) art.sized(part);
   for (const char* face : {"art/ui/ui_score/menu.png", "art/ui/resume.png", "art/ui/replay.png"}) art.natural(face);
+  for (eng::ImageUse& use : crashArt()) art.uses.push_back(std::move(use));
   return art.uses;
+}
+
+std::vector<eng::ImageUse> crashArt() {
+  std::vector<eng::ImageUse> uses = DefeatPanel::art();
+  for (const CrashReason reason : {CrashReason::tree, CrashReason::wave, CrashReason::barrier}) {
+    uses.push_back({failPicture(reason), true});
+  }
+  return uses;
 }
 
 }  // namespace rw

@@ -43,6 +43,14 @@ constexpr double kBackgroundH = 1280;
 constexpr double kTopBandH = 364;
 constexpr double kBottomBandH = 145;
 constexpr double kToTitleFadeMs = 200;
+constexpr const char* kBackground = "art/ui/ui_score/score_screen_bg.png";
+constexpr const char* kTopBand = "art/ui/ui_upgrades/caution_top.png";
+constexpr const char* kBottomBand = "art/ui/ui_score/score_bottom.png";
+constexpr const char* kHero = "art/ui/ui_score/hero.png";
+constexpr const char* kHeading = "art/ui/ui_score/scoretext.png";
+constexpr const char* kDriveAgain = "art/ui/ui_score/drive_again.png";
+constexpr const char* kMenu = "art/ui/ui_score/menu.png";
+constexpr const char* kUpgrades = "art/ui/ui_score/upgrades.png";
 
 }  // namespace
 
@@ -77,6 +85,13 @@ std::string DefeatPanel::imgSrcFor(std::optional<CrashReason> theReason) {
   return "art/ui/Fail_deadend.png";
 }
 
+std::vector<eng::ImageUse> DefeatPanel::art() {
+  std::vector<eng::ImageUse> uses = moneyCounterArt();
+  for (const char* sized : {kBackground, kTopBand, kBottomBand, kHero, kHeading}) uses.push_back({sized, true});
+  for (const char* button : {kDriveAgain, kMenu, kUpgrades}) uses.push_back({button, false});
+  return uses;
+}
+
 void DefeatPanel::score() {
   const ObjectDef& player = *game_.player;
   RunTally run;
@@ -95,14 +110,14 @@ void DefeatPanel::savePlayerData() { game_.context().playerDataFile.save(player_
 void DefeatPanel::drawPanel() {
   eng::Display& display = game_.context().app.display();
   const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
-  coverImage(display, *this, edges, "art/ui/ui_score/score_screen_bg.png", kBackgroundW, kBackgroundH);
-  edgeBand(display, *this, edges, "art/ui/ui_upgrades/caution_top.png", kBackgroundW, kTopBandH, ScreenSide::top);
+  coverImage(display, *this, edges, kBackground, kBackgroundW, kBackgroundH);
+  edgeBand(display, *this, edges, kTopBand, kBackgroundW, kTopBandH, ScreenSide::top);
   moneyCounter(display, *this, edges, player_data_.money);
-  edgeBand(display, *this, edges, "art/ui/ui_score/score_bottom.png", kBackgroundW, kBottomBandH, ScreenSide::bottom);
+  edgeBand(display, *this, edges, kBottomBand, kBackgroundW, kBottomBandH, ScreenSide::bottom);
   placedImage(display, *this, imgSrc_, kPictureW, kPictureH, kPictureX, kPictureY);
-  placedImage(display, *this, "art/ui/ui_score/hero.png", kHeroW, kHeroH, kHeroX, kHeroY);
+  placedImage(display, *this, kHero, kHeroW, kHeroH, kHeroX, kHeroY);
   const double headingY = kPictureY + kPictureH / 2 + kHeadingGap + kHeadingH / 2;
-  placedImage(display, *this, "art/ui/ui_score/scoretext.png", kHeadingW, kHeadingH, kPictureX, headingY);
+  placedImage(display, *this, kHeading, kHeadingW, kHeadingH, kPictureX, headingY);
   placedText(display, *this, std::to_string(result_.score), kFontBold, kScoreSize, eng::ReferencePoint::Center,
              kPictureX, headingY + kHeadingH / 2 + kScoreGap);
   drawRows();
@@ -134,11 +149,11 @@ void DefeatPanel::drawButtons(const ScreenEdges& edges) {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
   const double bottomRowY = edges.bottom - kBottomButtonH / 2;
-  driveAgainBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/drive_again.png", kDriveAgainW, kDriveAgainH, 0,
+  driveAgainBtn_ = placedButton(display, touch, *this, kDriveAgain, kDriveAgainW, kDriveAgainH, 0,
                                 kDriveAgainY, callOn(*this, &DefeatPanel::onDriveAgain));
-  menuBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kBottomButtonH,
+  menuBtn_ = placedButton(display, touch, *this, kMenu, kMenuW, kBottomButtonH,
                           edges.left + kMenuW / 2, bottomRowY, callOn(*this, &DefeatPanel::onMenu));
-  upgradesBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/upgrades.png", kUpgradesW, kBottomButtonH, 0,
+  upgradesBtn_ = placedButton(display, touch, *this, kUpgrades, kUpgradesW, kBottomButtonH, 0,
                               bottomRowY, callOn(*this, &DefeatPanel::onUpgrades));
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/game/crash_reason.hpp"
 #include "src/game/run_panel.hpp"
@@ -34,6 +35,9 @@ class DefeatPanel : public RunPanel {
 
   // The crash picture shown.
   static std::string imgSrcFor(std::optional<CrashReason> theReason);
+  // Every other picture the panel shows, as it asks for them: decoded ahead,
+  // they let the panel be built within a frame.
+  static std::vector<eng::ImageUse> art();
   const std::string& imgSrc() const { return imgSrc_; }
   const RunScore& result() const { return result_; }
   const eng::Ref<Button>& driveAgainBtn() const { return driveAgainBtn_; }

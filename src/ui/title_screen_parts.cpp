@@ -61,16 +61,23 @@ std::string moneyText(std::int64_t money) {
   return text;
 }
 
+namespace {
+constexpr const char* kMoneyPill = "art/ui/ui_score/score_bg.png";
+constexpr const char* kMoneyCoin = "art/ui/ui_score/score_coin.png";
+}  // namespace
+
+std::vector<eng::ImageUse> moneyCounterArt() { return {{kMoneyPill, false}, {kMoneyCoin, false}}; }
+
 eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
                                  std::int64_t money) {
   const double pillRight = edges.right - kEdgeMargin;
   const double pillTop = edges.top + kEdgeMargin;
-  const eng::Ref<eng::Image> pill = display.newImage("art/ui/ui_score/score_bg.png", 0, 0, &parent);
+  const eng::Ref<eng::Image> pill = display.newImage(kMoneyPill, 0, 0, &parent);
   const double pillW = widthOr(pill, kPillW);
   const double midY = pillTop + heightOr(pill, kPillH) / 2;
   if (pill) pill->setPosition(pillRight - pillW / 2, midY);
 
-  const eng::Ref<eng::Image> coin = display.newImage("art/ui/ui_score/score_coin.png", 0, 0, &parent);
+  const eng::Ref<eng::Image> coin = display.newImage(kMoneyCoin, 0, 0, &parent);
   const double coinW = widthOr(coin, kCoinSize);
   const double coinLeft = pillRight - kCoinInset - coinW;
   if (coin) coin->setPosition(coinLeft + coinW / 2, midY);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "engine/touch.hpp"
@@ -66,6 +67,8 @@ eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const S
 // end and the amount ending just left of the coin. Gives the amount's text.
 eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
                                  std::int64_t money);
+// Its pictures, as it asks for them.
+std::vector<eng::ImageUse> moneyCounterArt();
 std::string moneyText(std::int64_t money);
 
 // Releases a button the screen owns and forgets it.

@@ -1,14 +1,15 @@
 // What a run shows was decoded while the title waited: from the build on,
 // through corners, the pause panel, a bus pass, a tow truck and a crash of
-// each kind, no picture is decoded that the title had not made ready. Screens
+// each kind and the score panel, no picture is decoded that the title had
+// not made ready but the score panel's picture of the crash. Screens
 // of several densities, so each factory's choice of variant is covered.
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "scenes/road_driver.hpp"
-#include "src/game/behavior/player_fail_message.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
@@ -44,14 +45,21 @@ class RunArtCheck : public PanelApp {
     }
   }
 
-  // The crash message alone is decoded at its crash.
+  // The crash message was made ready too; the score panel's picture of the
+  // reason alone is taken at its crash, to be decoded ahead while the crash
+  // plays out.
   void crashChecked(CrashReason reason, const std::string& when) {
+    const std::vector<eng::Ref<eng::Texture>> before = app().display().liveTextures();
     crash(reason, 100);
+    int taken = 0;
+    for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures()) {
+      if (std::find(before.begin(), before.end(), texture) != before.end()) continue;
+      ready_.insert(texture.get());
+      ++taken;
+    }
+    EXPECT_LE(taken, 1) << when;
     while (!game().game_paused && !HasFailure()) {
       app().tick();
-      if (const eng::Ref<eng::Image> message = shownImage(app().stage(), failPicture(reason))) {
-        ready_.insert(message->texture().get());
-      }
       expectAllReady(when);
     }
   }
@@ -110,8 +118,7 @@ TEST_P(RunArt, ARunDecodesNothingTheTitleDidNotMakeReady) {
   checkedFrames(60 * 8, "the tow truck");
   crashChecked(CrashReason::wave, "the flood wave");
   while (!game().def_panel) app().tick();
-  // The score panel's own pictures are its to decode.
-  takeReady();
+  expectAllReady("the score panel");
   tapImage("art/ui/ui_score/drive_again.png");
   checkedFrames(240, "a run built again");
   crashChecked(CrashReason::barrier, "a missed corner");

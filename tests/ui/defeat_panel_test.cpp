@@ -28,6 +28,27 @@ INSTANTIATE_TEST_SUITE_P(Reasons, ScorePanelPicture,
                                            std::pair{CrashReason::wave, "art/ui/Fail_wave.png"},
                                            std::pair{CrashReason::barrier, "art/ui/Fail_deadend.png"}));
 
+using ScorePanelAhead = PanelApp;
+
+// Run after run ended by DRIVE AGAIN, each crash, its crash message and its
+// score panel decode no picture in the frame that shows them: all were
+// decoded ahead, though PLAY was tapped before the title could decode any.
+TEST_F(ScorePanelAhead, CrashesAndTheirPanelsDecodeNothingInTheirFrames) {
+  launchWith(playedRecord());
+  driveRun();
+  for (const CrashReason reason : {CrashReason::tree, CrashReason::puddle, CrashReason::wave, CrashReason::barrier,
+                                   CrashReason::streetlamp, CrashReason::deadend}) {
+    const std::size_t before = app().display().decodedOnDemand();
+    DefeatPanel& panel = crashToScore(reason, 100);
+    app().tick();
+    ASSERT_TRUE(shownImage(scorePanel(), DefeatPanel::imgSrcFor(reason)));
+    EXPECT_EQ(app().display().decodedOnDemand(), before) << DefeatPanel::imgSrcFor(reason);
+    panel.onDriveAgain();
+    runFor(3600);
+    ASSERT_FALSE(game().def_panel);
+  }
+}
+
 using ScorePanelOnScreen = PanelOnScreen;
 
 TEST_P(ScorePanelOnScreen, BandsAndCornerButtonsMeetTheScreensEdges) {

@@ -118,6 +118,8 @@ class Display {
   // factory asking for one still being decoded finishes it at once. Missing
   // or unreadable files are left out.
   std::vector<Ref<Texture>> prefetch(const std::vector<ImageUse>& images);
+  // See TextureCache::decodedOnDemand.
+  std::size_t decodedOnDemand() const { return renderer_.textures().decodedOnDemand(); }
 
   void render() { renderer_.render(*stage_, screen_); }
 

@@ -90,6 +90,9 @@ class TextureCache {
   // of wall-clock time is spent; at least one band a call. Work for a texture
   // nobody holds any more is dropped, and the cache forgets it.
   void decodeAhead(double budgetMs);
+  // Files whose pixels load() had to decode then and there, none or only part
+  // of them decoded ahead: each one a hitch in the frame that asked.
+  std::size_t decodedOnDemand() const { return decodedOnDemand_; }
   // Every loaded texture still in use, decoded or not.
   std::vector<Ref<Texture>> live() const;
 
@@ -111,6 +114,7 @@ class TextureCache {
   std::unordered_map<std::string, WeakRef<Texture>> entries_;
   // In the order prefetch was given; at most one per file.
   std::vector<Pending> pending_;
+  std::size_t decodedOnDemand_ = 0;
 };
 
 }  // namespace eng
