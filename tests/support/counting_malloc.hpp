@@ -14,7 +14,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own; its header does not come with every compiler.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
 
 namespace test_support::detail {
 inline void countMalloc(const volatile void*, std::size_t) { ++mallocCalls; }
