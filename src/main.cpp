@@ -14,6 +14,7 @@
 #include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/input_script.hpp"
+#include "engine/random.hpp"
 #include "engine/run_options.hpp"
 #include "src/app/app_context.hpp"
 #include "src/app/startup.hpp"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   app.pumpHooks().add([&audio = *audio](double) { audio.pumpNotices(); });
 
   rw::AppContext context(app, input, *audio, eng::detectDevice());
+  if (options.draws) context.random = std::make_unique<eng::ScriptedRandom>(*options.draws);
   rw::startUp(context);
 
   app.run(limitFor(options));

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kUsage =
     "flags: --headless, --frames N, --seconds S, --window WxH, --docs DIR, --seed N, "
-    "--screenshot FILE, --resources DIR, --input FILE";
+    "--draws N,N,..., --screenshot FILE, --resources DIR, --input FILE";
 constexpr long kMaxWindowSide = 16384;
 
 template <class Int>
@@ -36,6 +36,20 @@ std::optional<double> parseSeconds(const std::string& text) {
     return std::nullopt;
   }
   return value;
+}
+
+// Whole numbers parted by commas, at least one.
+std::optional<std::vector<int>> parseDraws(std::string_view text) {
+  std::vector<int> draws;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const auto value = parseWhole<int>(text.substr(0, comma), std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max());
+    if (!value) return std::nullopt;
+    draws.push_back(*value);
+    if (comma == std::string_view::npos) return draws;
+    text.remove_prefix(comma + 1);
+  }
 }
 
 std::optional<WindowSize> parseWindow(std::string_view text) {
@@ -66,7 +80,7 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
       continue;
     }
     const bool takesValue = flag == "--frames" || flag == "--seconds" || flag == "--window" ||
-                            flag == "--docs" || flag == "--seed" || flag == "--screenshot" ||
+                            flag == "--docs" || flag == "--seed" || flag == "--draws" || flag == "--screenshot" ||
                             flag == "--resources" || flag == "--input";
     if (!takesValue) {
       return RunOptionsError{"unknown flag '" + flag + "' (" + kUsage + ")"};
@@ -95,6 +109,11 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
       options.seed = parseWhole<std::uint32_t>(value, 0, std::numeric_limits<std::uint32_t>::max());
       if (!options.seed) {
         return badValue(flag, value, "a whole number from 0 to 4294967295");
+      }
+    } else if (flag == "--draws") {
+      options.draws = parseDraws(value);
+      if (!options.draws) {
+        return badValue(flag, value, "whole numbers parted by commas, such as 1,6,1");
       }
     } else if (value.empty()) {
       return badValue(flag, value, "a path");

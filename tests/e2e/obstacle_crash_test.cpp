@@ -30,7 +30,8 @@ std::string fromSource(const std::string& relative) {
 
 struct Case {
   const char* reason;
-  int seed;
+  // The runner's flag that picks the road.
+  std::string road;
   std::string steering;
   // The crash has happened by then, at most a frame before.
   int crashedByMs;
@@ -47,14 +48,15 @@ struct Case {
 };
 
 TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
-  // Seed 2: a road whose first straights carry a fallen tree on the left and a
-  // fallen streetlamp on the right, with nothing in the middle before the
-  // first corner; a short tilt either way picks which one the car meets.
+  // The fourth tile a straight with a fallen tree (the first level's third
+  // layout) or a fallen streetlamp (its second) across the left lane, straights
+  // with nothing that ends a run after it; a short tilt left meets it.
+  const std::string kLeftTilt = "at 8800 gyro -1\nat 9100 gyro 0\n";
   const Case cases[] = {
-      {"tree", 2, "at 10000 gyro -1\nat 10300 gyro 0\n", 11600,
+      {"tree", e2e::drawsFlag({1, 3, 1}), kLeftTilt, 9850,
        {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Tree\n"}, 0, "art/ui/Fail_tree.png", 1, 100,
        800},
-      {"streetlamp", 2, "at 9400 gyro 1\nat 9700 gyro 0\n", 10900,
+      {"streetlamp", e2e::drawsFlag({1, 2, 1}), kLeftTilt, 9350,
        {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Street Lamp\n"}, 0,
        "art/ui/Fail_streetlamp.png", 1, 100, 800},
       // Puddles only crash a car faster than 800 units a second, which takes four
@@ -62,7 +64,7 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
       // every corner and dodges every tree and streetlamp reaches level five
       // having splashed through puddles at the slower speeds, and then finds
       // one to drive into.
-      {"puddle", 15, fromSource("tests/e2e/inputs/fast_puddle_drive.txt"), 110950,
+      {"puddle", "--seed 15", fromSource("tests/e2e/inputs/fast_puddle_drive.txt"), 110950,
        {"Speed is OK for puddle drivin'\n", "SIM ANALYTICS: \tDifficulty Reached: 5\n", "Too fast on puddle\n",
         "Puddle Exited\n", "SIM ANALYTICS: \tCrashed: Puddle\n"},
        1, "art/ui/Fail_puddle.png", 0, 3200, 4000},
@@ -77,7 +79,7 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     const std::string out = drive("at 300 tapimg " + kPlay + "\n" + c.steering + shotAt + " shot " + crash +
                                       ".png\n" + shotAt + " dump " + crash + ".json\nat " +
                                       std::to_string(c.crashedByMs + 3500) + " dump " + panel + "\n",
-                                  (c.crashedByMs + 3800) / 1000.0, c.seed);
+                                  (c.crashedByMs + 3800) / 1000.0, c.road);
 
     // One crash, and the one steered for. A puddle entered too fast ends the
     // run only when the car leaves it.

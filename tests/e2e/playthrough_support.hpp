@@ -1,16 +1,20 @@
 #pragma once
 
-// Whole runs of the real binary: a seeded road, an input script, and what the
-// game printed, drew and saved by the end.
+// Whole runs of the real binary: a road named by the numbers it draws
+// (support/scripted_roads.hpp), an input script, and what the game printed, drew and
+// saved by the end.
 
 #include <string>
 
 #include "e2e/menu_support.hpp"
+#include "support/scripted_roads.hpp"
 
 namespace e2e {
 
+using test_support::drawsFlag;
 // The road every playthrough drives unless it says otherwise.
-inline constexpr int kPlaySeed = 7;
+inline const std::string kStraightRoad = drawsFlag(test_support::kStraightRoad);
+inline const std::string kCornerRoad = drawsFlag(test_support::kCornerRoad);
 inline const std::string kPlay = "art/ui/ui_main/play.png";
 // The swipe that brakes.
 inline const std::string kBrake = "drag 320 300 320 700 100";
@@ -19,10 +23,10 @@ class Playthrough : public MenuRunner {
  protected:
   // Runs the game headless for so many seconds of game time; a picture of the
   // window at the end lands in final.png. Gives the console.
-  std::string drive(const std::string& script, double seconds, int seed = kPlaySeed) {
+  std::string drive(const std::string& script, double seconds, const std::string& road = kStraightRoad) {
     write("s.txt", script);
-    const Result result = run("--headless --seconds " + std::to_string(seconds) + " --seed " +
-                              std::to_string(seed) + " --docs . --input s.txt --screenshot final.png");
+    const Result result = run("--headless --seconds " + std::to_string(seconds) + " " + road +
+                              " --docs . --input s.txt --screenshot final.png");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return result.out;
   }

@@ -22,7 +22,7 @@ TEST_F(Playthrough, AFirstLaunchReadsTheTutorialThenDrivesIntoTheFirstCornersBar
                                     "at 1100 tap 320 480\n"
                                     "at 5000 dump driving.json\n"
                                     "at 26000 dump end.json\n",
-                                26.5);
+                                26.5, e2e::kCornerRoad);
   EXPECT_TRUE(out.starts_with("Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\nTotal: 1, turns: 0\n"))
       << out;
   // The road comes in tiles, a corner among them; the car reaches its
@@ -69,13 +69,16 @@ TEST_F(Playthrough, TheBrakesDecideBetweenTheBarrierAndTheFloodWave) {
   // car still reaches the corner.
   const Case cases[] = {{0, "art/ui/Fail_deadend.png", 1}, {6, "art/ui/Fail_deadend.png", 1},
                         {7, "art/ui/Fail_wave.png", 0}};
-  // Found by trying seeds: a road whose first corner lies far enough on, with
-  // nothing on the way that ends the run, for the full gauge to bring the wave first.
-  constexpr int kSeed = 2;
+  // Ten straights, then a right turn: far enough on for the full gauge to bring
+  // the wave first, near enough for the car braked six times to reach it.
+  test_support::Road farCorner;
+  for (int i = 0; i < 10; ++i) farCorner.insert(farCorner.end(), {1, 1});
+  farCorner.insert(farCorner.end(), {6, 1});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.brakes);
     write("player_data.txt", R"({"tutorialComplete": 1})");
-    const std::string out = drive("at 300 tapimg " + kPlay + "\n" + brakes(c.brakes) + "at 59000 dump end.json\n", 59.5, kSeed);
+    const std::string out = drive("at 300 tapimg " + kPlay + "\n" + brakes(c.brakes) + "at 59000 dump end.json\n", 59.5,
+                                  e2e::drawsFlag(farCorner));
     EXPECT_EQ(occurrences(out, kBarrierLine), c.barrierLines) << out;
     EXPECT_EQ(occurrences(out, "SIM ANALYTICS: \tCrashed"), c.barrierLines);
     EXPECT_EQ(countShown(shown("end.json"), "image", c.picture), 1U);
@@ -102,26 +105,28 @@ TEST_F(Playthrough, ABusPassTappedWhileTheCarCrawlsCarriesItFiftyFeetOnAndIsSpen
 
 TEST_F(Playthrough, ATowTruckTakenFromTheOfferPutsTheRunBackOnTheRoadUntilTheNextCrash) {
   write("player_data.txt", R"({"tutorialComplete": 1, "towTruckCount": 1})");
-  // Found by trying seeds: a road on which the car meets no obstacle before the
-  // corner, so the offer is up when tapped and both crashes are that corner's.
-  constexpr int kSeed = 1;
   const std::string out = drive("at 300 tapimg " + kPlay +
                                     "\n"
-                                    "at 20500 dump offer.json\n"
-                                    "at 21000 tapimg art/ui/Tow_Panel.png\n"
-                                    "at 21100 dump taken.json\n"
+                                    "at 11000 dump driving.json\n"
+                                    "at 15500 dump offer.json\n"
+                                    "at 16000 tapimg art/ui/Tow_Panel.png\n"
+                                    "at 16100 dump taken.json\n"
                                     "at 59000 dump end.json\n",
-                                59.5, kSeed);
+                                59.5, e2e::kCornerRoad);
   EXPECT_EQ(countShown(shown("offer.json"), "image", "art/ui/Tow_Panel.png"), 1U);
-  const int crashedAt = shownFeet("offer.json");
+  // Shortly before the first crash; the HUD is hidden once it has come.
+  const int beforeCrash = shownFeet("driving.json");
+  EXPECT_GT(beforeCrash, 0);
+  EXPECT_EQ(shownFeet("offer.json"), -1);
   EXPECT_EQ(countShown(shown("taken.json"), "image", "art/ui/Tow_Panel.png"), 0U);
-  // The same corner twice: once before the truck, once after.
+  // A barrier twice: the first corner's, and after the truck the next corner's,
+  // beyond the three straights of the rebuilt road (some 150 feet).
   EXPECT_EQ(occurrences(out, kBarrierLine), 2U) << out;
   EXPECT_EQ(countShown(shown("end.json"), "image", "art/ui/ui_score/drive_again.png"), 1U);
   const rw::PlayerData saved = savedRecord();
   EXPECT_EQ(saved.towTruckCount, 0);
   EXPECT_EQ(saved.totalGames, 1);
-  EXPECT_GT(saved.longestRun, crashedAt);
+  EXPECT_GT(saved.longestRun, beforeCrash + 150) << beforeCrash;
 }
 
 TEST_F(Playthrough, TheScorePanelsButtonsLeadToANewRunTheTitleAndTheShop) {
@@ -139,7 +144,7 @@ TEST_F(Playthrough, TheScorePanelsButtonsLeadToANewRunTheTitleAndTheShop) {
     write("player_data.txt", R"({"tutorialComplete": 1})");
     const std::string out = drive("at 300 tapimg " + kPlay + "\nat 22000 tapimg " + c.button +
                                       "\nat 23000 dump after.json\n",
-                                  23.5);
+                                  23.5, e2e::kCornerRoad);
     EXPECT_EQ(occurrences(out, "SIM ANALYTICS: \tGame Started\n"), 1U);
     EXPECT_EQ(occurrences(out, "Total: 1, turns: 0\n"), c.roadsLaid) << out;
     const auto after = shown("after.json");

@@ -20,11 +20,13 @@ struct Outcome {
 
 class Replay : public Playthrough {
  protected:
+  // Any road: the replay is compared with itself.
+  static constexpr int kSeed = 7;
   // A fresh player each time, past the tutorial.
-  Outcome replay(const std::string& script, int seed = e2e::kPlaySeed) {
+  Outcome replay(const std::string& script, int seed = kSeed) {
     write("player_data.txt", R"({"tutorialComplete": 1})");
     Outcome outcome;
-    outcome.console = drive(script, 30, seed);
+    outcome.console = drive(script, 30, "--seed " + std::to_string(seed));
     outcome.record = e2e::slurp(dir / "player_data.txt");
     outcome.midRun = e2e::slurp(dir / "mid.json");
     outcome.picture = e2e::slurp(dir / "final.png");
@@ -65,9 +67,9 @@ TEST_F(Replay, AChangedScriptOrSeedEndsElsewhere) {
     int seed;
   };
   const Case cases[] = {
-      {"a second brake", script(5200, true), e2e::kPlaySeed},
-      {"steering let go sooner", script(4800), e2e::kPlaySeed},
-      {"another road", script(), e2e::kPlaySeed + 1},
+      {"a second brake", script(5200, true), kSeed},
+      {"steering let go sooner", script(4800), kSeed},
+      {"another road", script(), kSeed + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

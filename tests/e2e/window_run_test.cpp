@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/window_screens.hpp"
+#include "support/scripted_roads.hpp"
 
 namespace {
 
@@ -20,11 +21,11 @@ constexpr char kBarrierCrash[] = "SIM ANALYTICS: \tCrashed: Failed to Turn\n";
 
 class RunWindow : public GameWindow {
  protected:
-  // Starts the game past the tutorial on the seed's road, in a window of this size, and
+  // Starts the game past the tutorial on that road, in a window of this size, and
   // starts a run from the title.
-  void startRun(int seed, const Letterbox& box) {
+  void startRun(const test_support::Road& road, const Letterbox& box) {
     startFrom(e2e::kPlayedRecord);
-    ASSERT_TRUE(startGame({"--seed", std::to_string(seed)})) << err();
+    ASSERT_TRUE(startGame({"--draws", test_support::drawsList(road)})) << err();
     const Letterbox first{640, 960};
     ASSERT_TRUE(shows(first, title(first), "title"));
     if (box.width != first.width || box.height != first.height) {
@@ -72,20 +73,20 @@ class RunWindow : public GameWindow {
   static constexpr int kBrakeRise = 15;
 };
 
-// Found by trying seeds: road 24's first corner comes as soon as any road's does, five tiles
-// in (some four seconds of driving), and turns right; wherever the car stands across the
-// road, nothing ends the run on the way to it, nor after it before the second corner.
-constexpr int kCornerSeed = 24;
+// The first corner five tiles in (some four seconds of driving), turning right, and a second
+// three tiles after it; wherever the car stands across the road, nothing ends the run on the
+// way to either.
+const test_support::Road& kCornerRoad = test_support::kTwoCornerRoad;
 
 TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScorePanelLeadsBackToTheTitle) {
   // Bars left and right: the swipes and clicks go through the letterbox, and the score
   // panel's MENU stands in the bar.
   const Letterbox box{800, 900};
   const Png& scorePanel =
-      headless("score", "--window 800x900 --seconds 17 --seed " + std::to_string(kCornerSeed), e2e::kPlayedRecord,
+      headless("score", "--window 800x900 --seconds 17 " + test_support::drawsFlag(kCornerRoad), e2e::kPlayedRecord,
                "at 300 tapimg art/ui/ui_main/play.png\n");
   const Png& titleAgain = title(box);
-  startRun(kCornerSeed, box);
+  startRun(kCornerRoad, box);
 
   // Right or D tilts right, Left or A left. Each the other way from the last, so a
   // press held long on a busy machine never leaves the car against the side it
@@ -127,12 +128,12 @@ TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScoreP
   EXPECT_FALSE(game().waitExit(e2e::milliseconds(0))) << err();
 }
 
-// Road 2 runs a long way before its first corner with nothing on it that ends the run.
-constexpr int kLongRoadSeed = 2;
+// No corner and nothing on the road that ends the run.
+const test_support::Road& kLongRoad = test_support::kStraightRoad;
 
 TEST_F(RunWindow, TheBrakeKeysFillTheGaugeAndMinimisingPausesTheRunWhichEscapeThenToggles) {
   const Letterbox box{640, 960};
-  startRun(kLongRoadSeed, box);
+  startRun(kLongRoad, box);
 
   // Space, Down and S each brake once: a swipe down.
   for (const char* key : {"space", "Down", "s"}) {
@@ -174,7 +175,7 @@ TEST_F(RunWindow, AResizedRunKeepsWhatItLaidOutInTheWindowAndTheNextScreenFillsT
   const Letterbox wide{800, 900};
   const Letterbox last{480, 960};
   const Png& titleAfter = title(last);
-  startRun(kLongRoadSeed, wide);
+  startRun(kLongRoad, wide);
   ASSERT_TRUE(showsUntil([&](const Png& shot) { return e2e::gaugeWater(shot, wide) > 0; }, "gauge_wide"));
 
   xdotool("windowsize --sync WINDOW 640 960");

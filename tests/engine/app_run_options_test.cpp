@@ -24,7 +24,7 @@ TEST(RunOptions, DefaultsWithoutFlags) {
   EXPECT_FALSE(options.headless);
   EXPECT_EQ(options.window.width, 640);
   EXPECT_EQ(options.window.height, 960);
-  EXPECT_FALSE(options.frames || options.seconds || options.seed || options.docs ||
+  EXPECT_FALSE(options.frames || options.seconds || options.seed || options.draws || options.docs ||
                options.screenshot || options.resources || options.input);
 }
 
@@ -44,6 +44,8 @@ TEST(RunOptions, ReadsEveryFlag) {
 
   EXPECT_EQ(parsed({"--seconds", "2.5"}).seconds, 2.5);
   EXPECT_EQ(parsed({"--frames", "0"}).frames, 0);
+  EXPECT_EQ(parsed({"--draws", "1,6,-2,1"}).draws, (std::vector<int>{1, 6, -2, 1}));
+  EXPECT_EQ(parsed({"--draws", "3"}).draws, std::vector<int>{3});
 }
 
 TEST(RunOptions, BadInputGivesOneLineNamingTheProblem) {
@@ -66,6 +68,11 @@ TEST(RunOptions, BadInputGivesOneLineNamingTheProblem) {
       {{"--window", "720x"}, "'720x'"},
       {{"--window", "99999x960"}, "'99999x960'"},
       {{"--seed", "4294967296"}, "'4294967296'"},
+      {{"--draws", ""}, "--draws wants"},
+      {{"--draws", "1,,2"}, "'1,,2'"},
+      {{"--draws", "1,2,"}, "'1,2,'"},
+      {{"--draws", "1;2"}, "'1;2'"},
+      {{"--draws", "99999999999"}, "'99999999999'"},
       {{"--docs", ""}, "--docs wants a path"},
       {{"--frames", "10", "--seconds", "1"}, "not both"},
   };
