@@ -15,4 +15,12 @@ int SeededRandom::random(int m, int n) {
   return static_cast<int>(static_cast<std::int64_t>(m) + static_cast<std::int64_t>(draw % span));
 }
 
+int ScriptedRandom::random(int m, int n) {
+  if (m > n) std::swap(m, n);
+  if (script_.empty()) return m;
+  const int value = script_[std::min(next_, script_.size() - 1)];
+  ++next_;
+  return std::clamp(value, m, n);
+}
+
 }  // namespace eng

@@ -78,4 +78,15 @@ TEST(ScriptedRandom, HandsOutItsScriptWithinTheAskedRange) {
   EXPECT_EQ(empty.random(4, 8), 4);
 }
 
+TEST(ScriptedRandom, KeepsTheFirstRangesOnlyAndGoesOnDrawingPastThem) {
+  test_support::ScriptedRandom random{{3}};
+  const std::pair<int, int>* room = random.calls().data();
+  for (std::size_t i = 0; i < test_support::ScriptedRandom::kKeptCalls; ++i) random.random(1, 7);
+  EXPECT_EQ(random.random(1, 2), 2);
+  EXPECT_EQ(random.calls().size(), test_support::ScriptedRandom::kKeptCalls);
+  EXPECT_EQ(random.calls().back(), (std::pair<int, int>{1, 7}));
+  // Never moved: the room was there from the start, so no draw allocated.
+  EXPECT_EQ(random.calls().data(), room);
+}
+
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/easing.hpp"
-#include "engine/random.hpp"
+#include "support/scripted_roads.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
@@ -107,9 +107,6 @@ void expectWithinSpan(double actual, double t, F model, const char* what) {
 
 class RescueTimeline : public PanelApp {
  protected:
-  // Every tile after the first three a straight with the first layout, which
-  // holds nothing that ends a run.
-  void scriptTheRoad() { context().random = std::make_unique<eng::ScriptedRandom>(std::vector<int>{1}); }
 
   // Samples the moments from the frame in which `vehicle` first exists.
   void sampleFrom(const Vehicle& v, const eng::Ref<eng::Image>& (*vehicleOf)(Game&)) {
@@ -147,7 +144,7 @@ TEST_F(RescueTimeline, ABusDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScre
   PlayerData record = playedRecord();
   record.busPassCount = 1;
   launchWith(record);
-  scriptTheRoad();
+  context().random = test_support::scripted(test_support::kStraightRoad);
   driveRun();
   // The pass fades in while the car drives at its base speed; tapped, the car
   // stops and the bus comes.

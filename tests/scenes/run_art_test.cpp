@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenes/road_driver.hpp"
+#include "support/scripted_roads.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
@@ -74,11 +75,13 @@ class RunArt : public RunArtCheck, public ::testing::WithParamInterface<eng::Win
 };
 
 TEST_P(RunArt, ARunDecodesNothingTheTitleDidNotMakeReady) {
-  seed = 3;
   PlayerData record = playedRecord();
   record.busPassCount = 1;
   record.towTruckCount = 1;
   launchWith(record);
+  // Two right turns, straights of each of the three layouts around them: every
+  // obstacle and roadside picture of the first level comes by.
+  context().random = test_support::scripted({1, 1, 6, 1, 2, 1, 3, 6, 2, 3});
   runFor(500);
   takeReady();
 

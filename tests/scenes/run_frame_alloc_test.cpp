@@ -12,6 +12,7 @@
 #include "scenes/road_driver.hpp"
 #include "support/counting_malloc.hpp"
 #include "support/counting_new.hpp"
+#include "support/scripted_roads.hpp"
 #include "ui/panel_app_support.hpp"
 
 namespace rw::test {
@@ -44,9 +45,10 @@ class RunFrameAllocations : public PanelApp {
 };
 
 TEST_F(RunFrameAllocations, ARunPlayedOnAllocatesNothingAFrame) {
-  // Found by trying seeds: a road on which this driver meets coins and keeps going past these frames.
-  seed = 3;
   launchWith(playedRecord());
+  // Two right turns, and straights of the third layout before, between and after
+  // them: coins across the middle of the road, a fallen tree to pass (its hint shows).
+  context().random = test_support::scripted({1, 3, 6, 1, 3, 1, 3, 6, 3});
   driveRun();
   // The headless sound backend's record of calls is the test's, not the game's.
   audio().setRecording(false);
