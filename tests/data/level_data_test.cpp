@@ -2,82 +2,162 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "art/catalogue.hpp"
+#include "data/constants/constants.hpp"
+#include "data/game_data/vehicles.hpp"
 #include "game/object_support.hpp"
+#include "scenes/game_app_support.hpp"
+#include "src/game/behavior/fd_roadway.hpp"
+#include "src/game/obj_bhvr_map.hpp"
 
 namespace rw::test {
 namespace {
 
-std::vector<std::string> namesOf(const LevelRecord& level) {
-  std::vector<std::string> names;
-  for (const ObjectRecord& r : level.objects) names.push_back(r.name.value_or(""));
-  return names;
+const ObjectRecord* named(const LevelRecord& level, const std::string& name) {
+  const auto found = std::find_if(level.objects.begin(), level.objects.end(),
+                                  [&](const ObjectRecord& r) { return r.name == name; });
+  return found == level.objects.end() ? nullptr : &*found;
 }
 
-TEST(FloodDriveData, HoldsTheFourRecordsPlayerFirst) {
+// The run finds these by name, and the player must come first so that every
+// object built after it is handed the `player` reference.
+TEST(FloodDriveData, ThePlayerComesFirstAndEachObjectTheRunLooksUpIsThereOnce) {
   const LevelRecord level = floodDriveData();
-  EXPECT_EQ(level.id, "Floody, floody Sunday");
-  ASSERT_EQ(namesOf(level), (std::vector<std::string>{"player", "tires_1", "smoke", "roadway"}));
+  ASSERT_FALSE(level.objects.empty());
+  EXPECT_EQ(level.objects.front().name, "player");
+  for (const char* name : {"player", "tires_1", "smoke", "roadway"}) {
+    EXPECT_EQ(std::count_if(level.objects.begin(), level.objects.end(),
+                            [&](const ObjectRecord& r) { return r.name == name; }),
+              1)
+        << name;
+  }
+  EXPECT_FALSE(level.id.empty());
+  // Their pictures come from their behaviours, never from the record.
+  for (const ObjectRecord& r : level.objects) EXPECT_FALSE(r.img || r.shape) << r.name.value_or("?");
+}
 
-  const ObjectRecord& player = level.objects[0];
-  EXPECT_EQ(player.sprite, "art.player.Van_Sprite_Sheet_Small");
-  EXPECT_EQ(player.ride_name, "minivan");
-  EXPECT_EQ(player.move_vel_y, -600);
-  EXPECT_EQ(player.move_vel_x, 0);
-  EXPECT_EQ(player.num_coins, 0);
-  EXPECT_EQ(player.bonus_distance, 0);
-  EXPECT_EQ(player.layer, 10);
-  EXPECT_EQ(player.speedometer_minRotation, -145);
-  EXPECT_EQ(player.speedometer_maxRotation, 145);
-  EXPECT_EQ(player.speedometer_minSpeed, 0);
-  EXPECT_EQ(player.speedometer_maxSpeed, 50);
-  EXPECT_EQ(player.bhvrs, (std::vector<BhvrEntry>{{"basic", "simple_move"},
-                                                  {"controls", "flood_drive"},
-                                                  {"player", "statsTracker"},
-                                                  {"player", "speedometer"},
-                                                  {"player", "waveIndicator"},
-                                                  {"player", "failMessage"},
-                                                  {"player", "busPassIndicator"},
-                                                  {"animation", "sprite"}}));
-
-  const ObjectRecord& tires = level.objects[1];
-  EXPECT_EQ(tires.sprite, "art.player.Tire_Sprite_Sheet_Small");
-  EXPECT_EQ(tires.anim_set, "Tire_Static");
-  EXPECT_EQ(tires.layer, 9);
-  EXPECT_EQ(tires.move_vel_y, -450);
-  EXPECT_EQ(tires.bhvrs, (std::vector<BhvrEntry>{
-                             {"basic", "simple_move"}, {"animation", "sprite"}, {"controls", "flood_drive"}}));
-
-  const ObjectRecord& smoke = level.objects[2];
-  EXPECT_EQ(smoke.sprite, "art.player.Smoke_Sprite_Sheet");
-  EXPECT_FALSE(smoke.layer.has_value());
-  EXPECT_EQ(smoke.bhvrs, (std::vector<BhvrEntry>{{"animation", "sprite"}}));
-
-  const ObjectRecord& roadway = level.objects[3];
-  EXPECT_EQ(roadway.tile_img_w, 1024);
-  EXPECT_EQ(roadway.tile_img_h, 1024);
-  EXPECT_FALSE(roadway.layer.has_value());
-  EXPECT_EQ(roadway.bhvrs, (std::vector<BhvrEntry>{{"fd_roadway", "tile_roadway"}}));
-
-  for (const ObjectRecord& r : level.objects) {
-    EXPECT_FALSE(r.img || r.shape) << *r.name;
+TEST(FloodDriveData, EveryBehaviourNamedIsOneTheGameHas) {
+  ObjBhvrMap map(bhvrLibraries());
+  for (const ObjectRecord& r : floodDriveData().objects) {
+    EXPECT_FALSE(r.bhvrs.empty()) << r.name.value_or("?");
+    for (const BhvrEntry& entry : r.bhvrs) {
+      SCOPED_TRACE(r.name.value_or("?") + ": " + entry.type + " / " + entry.key);
+      ASSERT_NE(map.load(entry.type), nullptr);
+      EXPECT_NE(map.findBhvr(entry.type, entry.key), nullptr);
+    }
   }
 }
 
-TEST_F(ObjectTest, TheLevelsObjectsStartWhereTheRecordsPutThem) {
-  struct Expected {
-    double x, y, xScale;
-    bool visible;
-  };
-  const Expected expected[] = {{320, 760, 1, true}, {255, 730, 1, true}, {388, 730, -1, false}, {0, 0, 1, true}};
+// Every sheet named is in the catalogue with its picture built, the set asked
+// for is one of its sets, and the vehicle's sheet has every set the run asks
+// the vehicle for.
+TEST(FloodDriveData, EverySheetNamedIsBuiltAndHasTheSetsAskedOfIt) {
   const LevelRecord level = floodDriveData();
-  for (std::size_t i = 0; i < level.objects.size(); ++i) {
-    SCOPED_TRACE(*level.objects[i].name);
-    const auto object = make(level.objects[i]);
-    EXPECT_EQ(object->x(), expected[i].x);
-    EXPECT_EQ(object->y(), expected[i].y);
-    EXPECT_EQ(object->xScale(), expected[i].xScale);
-    EXPECT_EQ(object->isVisible(), expected[i].visible);
+  for (const ObjectRecord& r : level.objects) {
+    if (!r.sprite) continue;
+    SCOPED_TRACE(*r.sprite);
+    const eng::SheetDef* sheet = art::sheetCatalogue().find(*r.sprite);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(RAINWAY_RESOURCE_DIR) / sheet->imagePath()));
+    if (r.anim_set) {
+      EXPECT_NE(sheet->findSet(*r.anim_set), nullptr) << *r.anim_set;
+    }
+  }
+  for (const char* name : {"player", "tires_1", "smoke"}) {
+    ASSERT_NE(named(level, name), nullptr);
+    EXPECT_TRUE(named(level, name)->sprite) << name;
+  }
+  const eng::SheetDef* vehicle = art::sheetCatalogue().find(named(level, "player")->sprite.value_or(""));
+  ASSERT_NE(vehicle, nullptr);
+  for (const char* set : {"Car_Static", "Car_Stop", "Car_Crash", "Car_Fishtail", "Car_FishTail_Crash"}) {
+    EXPECT_NE(vehicle->findSet(set), nullptr) << set;
+  }
+}
+
+TEST(FloodDriveData, ThePlayerStartsInTheRangesTheRunKeeps) {
+  const LevelRecord level = floodDriveData();
+  const ObjectRecord* player = named(level, "player");
+  ASSERT_NE(player, nullptr);
+  // Where the run holds the car every frame, on the screen.
+  EXPECT_GE(player->start_x.value_or(-1), 200);
+  EXPECT_LE(player->start_x.value_or(-1), 440);
+  EXPECT_GT(player->start_y.value_or(-1), 0);
+  EXPECT_LT(player->start_y.value_or(-1), eng::kContentHeight);
+  // At the base speed, straight ahead, with nothing collected yet.
+  EXPECT_EQ(player->move_vel_y, kConstants.PLAYER_MIN_SPEED);
+  EXPECT_EQ(player->move_vel_x, 0);
+  EXPECT_EQ(player->num_coins, 0);
+  EXPECT_EQ(player->bonus_distance, 0);
+  ASSERT_TRUE(player->ride_name);
+  EXPECT_TRUE(findVehicle(*player->ride_name)) << *player->ride_name;
+
+  // The needle turns from its rest to its stop, and 180 degrees per
+  // speedometer_maxSpeed miles an hour: even the top speed keeps it on the dial.
+  const double rest = player->speedometer_minRotation.value_or(0);
+  const double stop = player->speedometer_maxRotation.value_or(0);
+  const double minSpeed = player->speedometer_minSpeed.value_or(-1);
+  const double maxSpeed = player->speedometer_maxSpeed.value_or(0);
+  EXPECT_LT(rest, stop);
+  EXPECT_LE(stop - rest, 360);
+  EXPECT_GE(minSpeed, 0);
+  ASSERT_GT(maxSpeed, minSpeed);
+  const double topMph = -kConstants.PLAYER_MAX_SPEED / kConstants.PIXELS_PER_FOOT;
+  EXPECT_LE(rest + topMph / maxSpeed * 180, stop);
+}
+
+// A record's start position, mirroring and visibility reach the object built from it.
+TEST_F(ObjectTest, TheLevelsObjectsStartAsTheirRecordsSay) {
+  for (const ObjectRecord& record : floodDriveData().objects) {
+    SCOPED_TRACE(*record.name);
+    const auto object = make(record);
+    EXPECT_EQ(object->x(), record.start_x.value_or(0));
+    EXPECT_EQ(object->y(), record.start_y.value_or(0));
+    EXPECT_EQ(object->xScale(), record.xScale.value_or(1));
+    EXPECT_EQ(object->isVisible(), record.isVisible.value_or(true));
     EXPECT_EQ(object->numChildren(), 0u);
+  }
+}
+
+// The level in a run: the layers give the update order the collisions need,
+// the smoke waits hidden for a crash, and the road's tiles, placed by the
+// roadway's tile size, meet edge to edge up the middle of the screen.
+class FloodDriveRun : public GameApp {};
+
+TEST_F(FloodDriveRun, TheLevelsObjectsUpdateInTheOrderAndStandWhereTheRunNeedsThem) {
+  launch();
+  playToRun();
+  runFor(100);
+  const std::vector<eng::Ref<ObjectDef>>& objects = game().objects;
+  ASSERT_GT(objects.size(), 4u);
+  const auto indexOf = [&](const eng::Ref<ObjectDef>& object) {
+    return std::find(objects.begin(), objects.end(), object) - objects.begin();
+  };
+  const double playerLayer = game().player->layer.value_or(0);
+  // Every obstacle and sensor tests the car where the previous frame left it.
+  EXPECT_EQ(objects.back(), game().player);
+  for (const eng::Ref<ObjectDef>& o : objects) {
+    if (o != game().player) {
+      EXPECT_LT(o->layer.value_or(0), playerLayer) << o->name.value_or("?");
+    }
+  }
+  EXPECT_LT(indexOf(game().tires_1), indexOf(game().player));
+  // The roadway and the smoke come first, before the tiles.
+  const auto& tiles = game().roadway->state.fd_roadway.objects;
+  ASSERT_EQ(tiles.size(), 3u);
+  for (const auto& first : {game().roadway, game().smoke}) {
+    EXPECT_EQ(first->layer.value_or(-1), 0);
+    for (const auto& tile : tiles) EXPECT_LT(indexOf(first), indexOf(tile));
+  }
+
+  EXPECT_FALSE(game().smoke->isVisible());
+  EXPECT_NEAR(tiles[0]->contentBounds().centerX(), eng::kContentWidth / 2, 1e-6);
+  for (std::size_t i = 0; i + 1 < tiles.size(); ++i) {
+    EXPECT_NEAR(tiles[i]->contentBounds().yMin, tiles[i + 1]->contentBounds().yMax, 1e-6) << i;
+    EXPECT_NEAR(tiles[i]->contentBounds().centerX(), tiles[i + 1]->contentBounds().centerX(), 1e-6) << i;
   }
 }
 
