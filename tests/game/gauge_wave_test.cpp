@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/display_support.hpp"
 #include "game/vehicle_run_support.hpp"
 
 namespace rw::test {
@@ -36,6 +41,22 @@ class GaugeWave : public VehicleRunTest {
   }
 
   double waveBegan = 0;
+
+  // The wave's water and the gauge's are blue; the ground behind them is not.
+  static bool isWater(eng::Color c) { return c.b > c.r + 40; }
+  static bool near(eng::Color a, eng::Color b) {
+    return std::abs(a.r - b.r) < 30 && std::abs(a.g - b.g) < 30 && std::abs(a.b - b.b) < 30;
+  }
+  // The height of the gauge's water in the picture, up its middle from the
+  // gauge's floor (the gauge stands 10 units in from the bottom-left corner).
+  static int gaugeWater(const eng::test::Picture& picture) {
+    const int x = 10 + 51;
+    int height = 0;
+    while (height < 300 && near(picture.at(x, picture.height() - 21 - height), eng::Color::rgba(70, 150, 225))) {
+      ++height;
+    }
+    return height;
+  }
 };
 
 TEST_F(GaugeWave, TheSeventhBrakeBringsTheWaveThatStopsAndSpinsTheCarAndEndsTheRun) {
@@ -63,18 +84,51 @@ TEST_F(GaugeWave, TheSeventhBrakeBringsTheWaveThatStopsAndSpinsTheCarAndEndsTheR
   EXPECT_TRUE(player().failMessageDisplay->isVisible());
 }
 
-TEST_F(GaugeWave, ScreenshotsOfTheGaugeFillingAndTheWave) {
+// Read from the pictures: the gauge's water rises a brake's worth (2.5 x 10
+// units) with each brake; the wave, coming in from the right, first fills the
+// screen right of the car and then both sides of it, the car standing in it.
+TEST_F(GaugeWave, TheGaugeRisesWithEachBrakeAndTheWaveSweepsInUntilTheCarStandsInIt) {
   startDriving();
-  for (int i = 0; i < 4; ++i) brakeCycle();
-  screenshot("gauge_after_four_brakes");
-  for (int i = 0; i < 2; ++i) brakeCycle();
+  struct Shot {
+    int water;
+    bool wetLeft;
+    bool wetRight;
+  };
+  const auto shoot = [&](const std::string& name) {
+    const eng::test::Picture picture(screenshot(name));
+    EXPECT_TRUE(picture.loaded()) << name;
+    if (!picture.loaded()) return Shot{};
+    const eng::Bounds car = player().contentBounds();
+    const int y = static_cast<int>(car.centerY());
+    return Shot{gaugeWater(picture), isWater(picture.at(static_cast<int>(car.xMin) - 40, y)),
+                isWater(picture.at(static_cast<int>(car.xMax) + 40, y))};
+  };
+
+  std::vector<Shot> brakes{shoot("gauge_empty")};
+  for (int i = 1; i <= 6; ++i) {
+    brakeCycle();
+    brakes.push_back(shoot("gauge_after_" + std::to_string(i) + "_brakes"));
+  }
+  EXPECT_GT(brakes[0].water, 0);
+  for (std::size_t i = 1; i < brakes.size(); ++i) {
+    EXPECT_NEAR(brakes[i].water - brakes[i - 1].water, 25, 6) << i << " brakes";
+    EXPECT_FALSE(brakes[i].wetLeft || brakes[i].wetRight) << i << " brakes";
+  }
+
   swipe(0, 300);
   tick();
   waveBegan = now();
-  tickUntil([&] { return sinceWave() >= 500; });
-  screenshot("wave_500ms");
-  tickUntil([&] { return sinceWave() >= 1500; });
-  screenshot("wave_1500ms");
+  struct Moment {
+    double ms;
+    bool wetLeft;
+    bool wetRight;
+  };
+  for (const Moment m : {Moment{500, false, true}, Moment{1500, true, true}}) {
+    tickUntil([&] { return sinceWave() >= m.ms; });
+    const Shot shot = shoot("wave_" + std::to_string(static_cast<int>(m.ms)) + "ms");
+    EXPECT_EQ(shot.wetLeft, m.wetLeft) << m.ms;
+    EXPECT_EQ(shot.wetRight, m.wetRight) << m.ms;
+  }
   tickUntil([&] { return player().gameover; });
   tick();
   screenshot("wave_run_over");

@@ -121,11 +121,13 @@ class VehicleRunTest : public ::testing::Test {
     return n;
   }
 
-  // Writes a screenshot beside the test's build for a person to look at.
-  void screenshot(const std::string& name) {
+  // Writes a screenshot beside the test's build for a person to look at, and gives its file.
+  std::filesystem::path screenshot(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(RAINWAY_RESOURCE_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(app->saveScreenshot((folder / (name + ".png")).string()));
+    const std::filesystem::path file = folder / (name + ".png");
+    EXPECT_TRUE(app->saveScreenshot(file.string()));
+    return file;
   }
 
   test_support::ScratchDir dir;
