@@ -1,11 +1,13 @@
 // Runs steered into each obstacle that ends one, through the real binary:
 // what the console says, the crash picture, the score panel and the record.
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "e2e/playthrough_support.hpp"
+#include "scenes/long_drive_support.hpp"
 
 namespace {
 
@@ -24,14 +26,78 @@ bool appearInOrder(const std::string& text, const std::vector<std::string>& line
   return true;
 }
 
-std::string fromSource(const std::string& relative) {
-  return e2e::slurp(std::filesystem::path(RAINWAY_SOURCE_DIR) / relative);
+// Every tile a straight with its level's fourth layout (the first level's
+// third): to level five, where that layout has a puddle in the right lane and
+// a streetlamp across the others; the tile before it ends with the car on the
+// right.
+test_support::Road puddleRoad() {
+  test_support::Road road;
+  for (int tile = 0; tile < 100; ++tile) road.insert(road.end(), {1, 4});
+  return road;
 }
+
+// A puddle entered too fast, played in-process: the device held right onto
+// the first puddle, then the road driver takes the car past every hazard to
+// the first tile of level five, and from there the device is held right, into
+// that tile's puddle. Kept: its touches and tilts as a script for the binary,
+// and the time by which the run has ended. (A fixture of its own, played
+// inside the test that replays it.)
+struct RecordedDrive {
+  std::string script;
+  int crashedByMs = 0;
+};
+class PuddleDrive final : public rw::test::LongDriveApp {
+ public:
+  RecordedDrive record(const test_support::Road& road) {
+    launchWith(playedRecord());
+    context().random = test_support::scripted(road);
+    rw::test::RoadDriver driver(app(), input());
+    runFor(300);
+    driver.recorder().play("tapimg " + rw::test::kPlayImage);
+    const auto crashed = [&] { return game().player && game().player->gameover; };
+    // First onto the first tile's puddle, on the right, while slow.
+    runFor(100);
+    driver.recorder().play("gyro 1");
+    for (int frame = 0; frame < 60 * 60 && !crashed() && game().player->totalFeetTraveled < kOnFirstPuddleFeet;
+         ++frame) {
+      app().tick();
+    }
+    driver.recorder().play("gyro 0");
+    for (int frame = 0; frame < 60 * 60 * 5 && !crashed() && !onTheFifthLevel(); ++frame) {
+      driver.step(game());
+      app().tick();
+    }
+    EXPECT_FALSE(crashed()) << "crashed at " << game().player->totalFeetTraveled << " ft";
+    driver.recorder().play("gyro 1");
+    for (int frame = 0; frame < 60 * 10 && !crashed(); ++frame) app().tick();
+    EXPECT_EQ(game().player->theReason, rw::CrashReason::puddle);
+    RecordedDrive drive{driver.recorder().script(), static_cast<int>(std::ceil(app().clock().now()))};
+    TearDown();
+    return drive;
+  }
+
+ private:
+  // The car is on the fourth tile's puddle (300 units short of the tile's
+  // centre), short of the streetlamp lying beyond it on the right.
+  static constexpr double kOnFirstPuddleFeet = 150;
+  void TestBody() override {}
+  // The car's middle lies on a tile laid at level five.
+  bool onTheFifthLevel() {
+    if (!game().player || !game().roadway) return false;
+    const eng::Bounds car = game().player->contentBounds();
+    for (const auto& tile : game().roadway->state.fd_roadway.objects) {
+      const eng::Bounds t = tile->contentBounds();
+      if (tile->difficulty == 5 && t.yMin <= car.centerY() && car.centerY() <= t.yMax) return true;
+    }
+    return false;
+  }
+};
 
 struct Case {
   const char* reason;
   // The runner's flag that picks the road.
   std::string road;
+  // PLAY and the steering, as an input script.
   std::string steering;
   // The crash has happened by then, at most a frame before.
   int crashedByMs;
@@ -51,7 +117,9 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
   // The fourth tile a straight with a fallen tree (the first level's third
   // layout) or a fallen streetlamp (its second) across the left lane, straights
   // with nothing that ends a run after it; a short tilt left meets it.
-  const std::string kLeftTilt = "at 8800 gyro -1\nat 9100 gyro 0\n";
+  const std::string kLeftTilt = "at 300 tapimg " + kPlay + "\nat 8800 gyro -1\nat 9100 gyro 0\n";
+  const test_support::Road road = puddleRoad();
+  const RecordedDrive puddle = PuddleDrive().record(road);
   const Case cases[] = {
       {"tree", e2e::drawsFlag({1, 3, 1}), kLeftTilt, 9850,
        {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Tree\n"}, 0, "art/ui/Fail_tree.png", 1, 100,
@@ -60,11 +128,9 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
        {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Street Lamp\n"}, 0,
        "art/ui/Fail_streetlamp.png", 1, 100, 800},
       // Puddles only crash a car faster than 800 units a second, which takes four
-      // speed-ups, over 3200 feet. Seed 15: a road on which a player who takes
-      // every corner and dodges every tree and streetlamp reaches level five
-      // having splashed through puddles at the slower speeds, and then finds
-      // one to drive into.
-      {"puddle", "--seed 15", fromSource("tests/e2e/inputs/fast_puddle_drive.txt"), 110950,
+      // speed-ups, over 3200 feet; the car splashes through them at the slower
+      // speeds on the way.
+      {"puddle", e2e::drawsFlag(road), puddle.script, puddle.crashedByMs,
        {"Speed is OK for puddle drivin'\n", "SIM ANALYTICS: \tDifficulty Reached: 5\n", "Too fast on puddle\n",
         "Puddle Exited\n", "SIM ANALYTICS: \tCrashed: Puddle\n"},
        1, "art/ui/Fail_puddle.png", 0, 3200, 4000},
@@ -76,7 +142,7 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     const std::string crash = std::string("crash_") + c.reason;
     const std::string panel = std::string("panel_") + c.reason + ".json";
     const std::string shotAt = "at " + std::to_string(c.crashedByMs + 400);
-    const std::string out = drive("at 300 tapimg " + kPlay + "\n" + c.steering + shotAt + " shot " + crash +
+    const std::string out = drive(c.steering + shotAt + " shot " + crash +
                                       ".png\n" + shotAt + " dump " + crash + ".json\nat " +
                                       std::to_string(c.crashedByMs + 3500) + " dump " + panel + "\n",
                                   (c.crashedByMs + 3800) / 1000.0, c.road);
