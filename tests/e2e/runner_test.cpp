@@ -31,7 +31,7 @@ TEST_F(RunnerFixture, HeadlessRunDrawsTheWholeWindowOfAnyShape) {
 }
 
 TEST_F(RunnerFixture, BadFlagsStopWithCodeTwoAndOneLine) {
-  for (const std::string args : {"--frames ten", "--speedy", "--window 640", "--seed -3"}) {
+  for (const std::string args : {"--frames ten", "--speedy", "--window 640", "--seed -3", "--draws 1,x"}) {
     SCOPED_TRACE(args);
     const Result result = run("--headless " + args);
     EXPECT_EQ(result.exitCode, 2);
