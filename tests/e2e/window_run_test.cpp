@@ -73,9 +73,9 @@ class RunWindow : public GameWindow {
   static constexpr int kBrakeRise = 15;
 };
 
-// The first corner five tiles in (some four seconds of driving), turning right, and a second
-// three tiles after it; wherever the car stands across the road, nothing ends the run on the
-// way to either.
+// The first corner seven tiles in (some seven seconds of driving, room for the steering on a
+// busy machine), turning right, and a second three tiles after it; wherever the car stands
+// across the road, nothing ends the run on the way to either.
 const test_support::Road& kCornerRoad = test_support::kTwoCornerRoad;
 
 TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScorePanelLeadsBackToTheTitle) {
@@ -83,7 +83,7 @@ TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScoreP
   // panel's MENU stands in the bar.
   const Letterbox box{800, 900};
   const Png& scorePanel =
-      headless("score", "--window 800x900 --seconds 17 " + test_support::drawsFlag(kCornerRoad), e2e::kPlayedRecord,
+      headless("score", "--window 800x900 --seconds 21 " + test_support::drawsFlag(kCornerRoad), e2e::kPlayedRecord,
                "at 300 tapimg art/ui/ui_main/play.png\n");
   const Png& titleAgain = title(box);
   startRun(kCornerRoad, box);

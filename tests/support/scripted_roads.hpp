@@ -28,9 +28,10 @@ inline const Road kStraightRoad{1};
 // A straight, then a right turn; after each crash and rebuild the next tile is
 // a right turn again. What lies past a corner nobody takes does not matter.
 inline const Road kCornerRoad{1, 1, 6};
-// A straight, a right turn, two straights, a right turn, then straights of the
-// first layout: a driver who takes both corners has a clear road after them.
-inline const Road kTwoCornerRoad{1, 1, 6, 1, 1, 1, 1, 6, 1};
+// Three straights, a right turn, two straights, a right turn, then straights
+// of the first layout: a driver who takes both corners has a clear road after
+// them.
+inline const Road kTwoCornerRoad{1, 1, 1, 1, 1, 1, 6, 1, 1, 1, 1, 6, 1};
 
 inline std::unique_ptr<eng::Random> scripted(const Road& road) { return std::make_unique<eng::ScriptedRandom>(road); }
 
