@@ -11,8 +11,8 @@
 #include "data/game_data/vehicles.hpp"
 #include "game/object_support.hpp"
 #include "scenes/game_app_support.hpp"
+#include "src/game/behavior/animation_sheet.hpp"
 #include "src/game/behavior/fd_roadway.hpp"
-#include "src/game/obj_bhvr_map.hpp"
 
 namespace rw::test {
 namespace {
@@ -40,41 +40,29 @@ TEST(FloodDriveData, ThePlayerComesFirstAndEachObjectTheRunLooksUpIsThereOnce) {
   for (const ObjectRecord& r : level.objects) EXPECT_FALSE(r.img || r.shape) << r.name.value_or("?");
 }
 
-TEST(FloodDriveData, EveryBehaviourNamedIsOneTheGameHas) {
-  ObjBhvrMap map(bhvrLibraries());
-  for (const ObjectRecord& r : floodDriveData().objects) {
-    EXPECT_FALSE(r.bhvrs.empty()) << r.name.value_or("?");
-    for (const BhvrEntry& entry : r.bhvrs) {
-      SCOPED_TRACE(r.name.value_or("?") + ": " + entry.type + " / " + entry.key);
-      ASSERT_NE(map.load(entry.type), nullptr);
-      EXPECT_NE(map.findBhvr(entry.type, entry.key), nullptr);
-    }
-  }
-}
-
-// Every sheet named is in the catalogue with its picture built, the set asked
-// for is one of its sets, and the vehicle's sheet has every set the run asks
-// the vehicle for.
-TEST(FloodDriveData, EverySheetNamedIsBuiltAndHasTheSetsAskedOfIt) {
+// (That every name resolves is names_resolve_test's.) Each sheet the level's
+// objects wear has its picture built, and every vehicle's sheet has each set
+// the run asks the vehicle for.
+TEST(FloodDriveData, EverySheetWornIsBuiltAndEachVehiclesHasTheCarsSets) {
   const LevelRecord level = floodDriveData();
-  for (const ObjectRecord& r : level.objects) {
-    if (!r.sprite) continue;
-    SCOPED_TRACE(*r.sprite);
-    const eng::SheetDef* sheet = art::sheetCatalogue().find(*r.sprite);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(RAINWAY_RESOURCE_DIR) / sheet->imagePath()));
-    if (r.anim_set) {
-      EXPECT_NE(sheet->findSet(*r.anim_set), nullptr) << *r.anim_set;
-    }
-  }
+  const auto built = [](const eng::SheetDef& sheet) {
+    return std::filesystem::is_regular_file(std::filesystem::path(RAINWAY_RESOURCE_DIR) / sheet.imagePath());
+  };
   for (const char* name : {"player", "tires_1", "smoke"}) {
-    ASSERT_NE(named(level, name), nullptr);
-    EXPECT_TRUE(named(level, name)->sprite) << name;
+    const ObjectRecord* r = named(level, name);
+    ASSERT_TRUE(r && r->sprite) << name;
+    const eng::SheetDef* sheet = art::sheetCatalogue().find(*r->sprite);
+    ASSERT_NE(sheet, nullptr) << *r->sprite;
+    EXPECT_TRUE(built(*sheet)) << sheet->imagePath();
   }
-  const eng::SheetDef* vehicle = art::sheetCatalogue().find(named(level, "player")->sprite.value_or(""));
-  ASSERT_NE(vehicle, nullptr);
-  for (const char* set : {"Car_Static", "Car_Stop", "Car_Crash", "Car_Fishtail", "Car_FishTail_Crash"}) {
-    EXPECT_NE(vehicle->findSet(set), nullptr) << set;
+  const std::string worn = *named(level, "player")->sprite;
+  for (const Vehicle& v : vehicles) {
+    const eng::SheetDef* sheet = art::sheetCatalogue().find(vehicleSheet(v.id, worn));
+    ASSERT_NE(sheet, nullptr) << v.id;
+    EXPECT_TRUE(built(*sheet)) << sheet->imagePath();
+    for (const char* set : {"Car_Static", "Car_Stop", "Car_Crash", "Car_Fishtail", "Car_FishTail_Crash"}) {
+      EXPECT_NE(sheet->findSet(set), nullptr) << v.id << ": " << set;
+    }
   }
 }
 
