@@ -18,8 +18,8 @@ namespace rw::test {
 namespace {
 
 const ObjectRecord* named(const LevelRecord& level, const std::string& name) {
-  const auto found = std::find_if(level.objects.begin(), level.objects.end(),
-                                  [&](const ObjectRecord& r) { return r.name == name; });
+  const auto found =
+      std::find_if(level.objects.begin(), level.objects.end(), [&](const ObjectRecord& r) { return r.name == name; });
   return found == level.objects.end() ? nullptr : &*found;
 }
 

@@ -107,7 +107,6 @@ void expectWithinSpan(double actual, double t, F model, const char* what) {
 
 class RescueTimeline : public PanelApp {
  protected:
-
   // Samples the moments from the frame in which `vehicle` first exists.
   void sampleFrom(const Vehicle& v, const eng::Ref<eng::Image>& (*vehicleOf)(Game&)) {
     for (int i = 0; i < 600 && !vehicleOf(game()); ++i) app().tick();
@@ -124,12 +123,15 @@ class RescueTimeline : public PanelApp {
         EXPECT_EQ(game().curState, RunState::normal);
       } else {
         ASSERT_TRUE(vehicle);
-        expectWithinSpan(vehicle->x(), t, [&](double at) { return vehicleX(v, at); }, "x");
+        expectWithinSpan(
+            vehicle->x(), t, [&](double at) { return vehicleX(v, at); }, "x");
         EXPECT_DOUBLE_EQ(vehicle->y(), carY - kAboveCar);
       }
       const std::optional<double> alpha = coverAlpha(t);
       ASSERT_EQ(game().screenCover != nullptr, alpha.has_value());
-      if (alpha) expectWithinSpan(game().screenCover->alpha(), t, [](double at) { return *coverAlpha(at); }, "alpha");
+      if (alpha)
+        expectWithinSpan(
+            game().screenCover->alpha(), t, [](double at) { return *coverAlpha(at); }, "alpha");
     }
   }
 };
