@@ -1,28 +1,39 @@
-// The whole game headless, timed in one process: launch to the first title
-// frame and the building of a run against a phone's budgets, a frame of a
-// real run (update and draw, driven by a player who takes the corners, steers
-// clear of what would end the run and picks up coins) against a raw SDL loop
-// drawing the same shown sprites, the allocations of those frames, and the
-// peak memory against its budget. The results go to stderr; stdout carries
-// the game's own console.
+// The figures of issue #21, each against its aim, measured in one process
+// where a figure is a ratio of two loops: a whole game launched, driven
+// through corners and around obstacles and crashed, headless and in a window
+// (under Xvfb: `xvfb-run -a -s "-screen 0 1280x1024x24" ./run_bench`).
+// Prints every figure with its aim to stderr (stdout carries the game's own
+// console) and exits 1 when any aim is missed or a figure could not be
+// measured. Allocations are every malloc-family call of the process.
+//
+// `run_bench --export-sprites FILE` also writes the sprites of a run frame
+// (file, source size, place, size, turn, alpha, blend), for the LOVE script
+// of bench/love_bench.sh, and prints how long the engine takes to draw that
+// frame in a window over kListFrames frames.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "bench/sprite_loops.hpp"
 #include "engine/audio_recording.hpp"
 #include "engine/image.hpp"
 #include "engine/input.hpp"
@@ -31,8 +42,9 @@
 #include "engine/visible_walk.hpp"
 #include "src/app/app_context.hpp"
 #include "src/app/startup.hpp"
+#include "src/ui/defeat_panel.hpp"
 #include "tests/scenes/road_driver.hpp"
-#include "tests/support/counting_new.hpp"
+#include "tests/support/counting_malloc.hpp"
 
 namespace {
 
@@ -41,16 +53,48 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-constexpr double kFirstFrameBudgetMs = 150;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-constexpr double kMemoryBudgetMb = 60;
-constexpr int kFrames = 1200;
-constexpr int kRepeats = 5;
-// A second on the title before PLAY.
-constexpr int kTitleFrames = 60;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kFrames = 600;
+constexpr int kListFrames = 600;
+constexpr int kGeometryFrames = 200;
+constexpr int kLaunches = 5;
+// The headless soak: a crash and DRIVE AGAIN every 8 s for 600 s.
+constexpr double kSoakMs = 600 * 1000;
+constexpr double kCycleMs = 8000;
+constexpr double kCrashToPanelMs = 3000;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each figure as measured, against its aim; missing when it could not be
+// measured, which counts as missed.
+struct Figure {
+  std::string name;
+  std::optional<double> value;
+  double aim;
+  bool atMost;  // else at least
+  const char* unit;
+  bool met() const { return value && (atMost ? *value <= aim : *value >= aim); }
+};
+
+std::vector<Figure> figures;
+
+void report(std::string name, std::optional<double> value, double aim, bool atMost, const char* unit) {
+  figures.push_back({std::move(name), value, aim, atMost, unit});
+  const Figure& f = figures.back();
+  if (f.value) {
+    std::fprintf(stderr, "%-78s %10.3f%s  aim %s %.3f%s  %s\n", f.name.c_str(), *f.value, unit,
+                 atMost ? "<=" : ">=", aim, unit, f.met() ? "met" : "MISSED");
+  } else {
+    std::fprintf(stderr, "%-78s %10s   aim %s %.3f%s  MISSED\n", f.name.c_str(), "not measured",
+                 atMost ? "<=" : ">=", aim, unit);
+  }
 }
 
 const eng::DeviceInfo kDevice{"Linux", "bench", "x86_64"};
@@ -78,10 +122,12 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // To the first drawn title frame.
-  bool launch() {
+  // To the first drawn title frame; in a window, presented.
+  bool launch(bool windowed = false) {
     eng::AppConfig config;
-    config.headless = true;
+    config.headless = !windowed;
+    config.virtualClock = true;
+    config.title = "run_bench";
     config.window = {kWidth, kHeight};
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs;
@@ -99,9 +145,10 @@ struct Session {
     frame();
     return true;
   }
-  void frame() {
+  // Headless a frame is drawn only when asked; in a window, always.
+  void frame(bool drawn = true) {
     app->tick();
-    app->display().render();
+    if (drawn && app->isHeadless()) app->display().render();
   }
   rw::Game& game() { return context->game; }
   bool play() {
@@ -113,10 +160,6 @@ struct Session {
   }
 };
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // What the raw loop draws: each shown image or sprite frame, where, how big
 // and how turned the game put it.
@@ -158,15 +201,24 @@ std::vector<Shown> shownSprites(const eng::Ref<eng::Group>& stage) {
   return shown;
 }
 
-struct Drawn {
-  SDL_Texture* texture;
-  SDL_Rect src;
-  const Shown* at;
+// Draws the sprites in a window with a plain SDL loop, one texture per file,
+// vsync off; ms a frame and malloc calls a frame.
+struct RawLoop {
+  double ms = 0;
+  double mallocs = 0;
+  int drawn = 0;
 };
 
-double rawLoopMs(const std::vector<Shown>& shown, int& drawnCount) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+RawLoop rawLoop(const std::vector<Shown>& shown, int frames) {
+  RawLoop result;
+  SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+  SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!r) return result;
+  struct Drawn {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    const Shown* at;
+  };
   std::map<std::string, SDL_Texture*> textures;
   std::vector<Drawn> drawn;
   for (const Shown& s : shown) {
@@ -184,147 +236,310 @@ double rawLoopMs(const std::vector<Shown>& shown, int& drawnCount) {
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     drawn.push_back({texture, {0, 0, std::min(tw, int(s.boxW)), std::min(th, int(s.boxH))}, &s});
   }
-  drawnCount = int(drawn.size());
+  result.drawn = int(drawn.size());
+  const long mallocsBefore = test_support::mallocCalls.load();
   const auto start = Clock::now();
-  for (int f = 0; f < kFrames; ++f) {
+  for (int f = 0; f < frames; ++f) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const Drawn& d : drawn) {
       SDL_SetTextureAlphaMod(d.texture, d.at->alpha);
-      // The plain copy where nothing turns, as a hand-written loop would.
       if (d.at->rotation == 0) {
         SDL_RenderCopyF(r, d.texture, &d.src, &d.at->dst);
       } else {
         SDL_RenderCopyExF(r, d.texture, &d.src, &d.at->dst, d.at->rotation, nullptr, SDL_FLIP_NONE);
       }
     }
-    SDL_RenderFlush(r);
+    SDL_RenderPresent(r);
   }
-  const double ms = msSince(start);
+  result.ms = msSince(start) / frames;
+  result.mallocs = double(test_support::mallocCalls.load() - mallocsBefore) / frames;
   for (auto& [path, texture] : textures) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
-  return ms;
+  SDL_DestroyWindow(window);
+  return result;
 }
 
-int countObjects(const eng::Ref<eng::DisplayObject>& root) {
-  int n = 1;
-  if (const auto* group = dynamic_cast<const eng::Group*>(root.get())) {
-    for (const auto& child : group->children()) n += countObjects(child);
+// The sprites for the LOVE script, one a line.
+void exportSprites(const std::vector<Shown>& shown, const fs::path& file) {
+  std::ofstream out(file);
+  for (const Shown& s : shown) {
+    out << (fs::path(RAINWAY_RESOURCE_DIR) / s.path).string() << '\t' << s.boxW << ' ' << s.boxH << ' '
+        << s.dst.x << ' ' << s.dst.y << ' ' << s.dst.w << ' ' << s.dst.h << ' ' << s.rotation << ' '
+        << int(s.alpha) << " alpha\n";
   }
-  return n;
 }
 
-// A run driven on for kFrames frames, then the raw loop over what it shows.
-// A run that crashed would be timing the score panel: that fails the bench.
-bool measureRun() {
-  Session session(kRepeats);
-  if (!session.launch() || !session.play()) return false;
-  rw::test::RoadDriver driver(*session.app, *session.input);
-  // Past the countdown, into the road proper, drawn as a player sees it.
+// The player at the wheel while there is a run to drive.
+void drive(rw::test::RoadDriver& driver, const rw::Game& game) {
+  if (game.player && !game.player->gameover && !game.game_paused) driver.step(game);
+}
+
+// From launch, driven past the countdown into the road proper.
+bool intoTheRun(Session& session, std::optional<rw::test::RoadDriver>& driver, bool windowed) {
+  if (!session.launch(windowed) || !session.play()) return false;
+  driver.emplace(*session.app, *session.input);
   for (int i = 0; i < 60 * 4; ++i) {
-    driver.step(session.game());
+    drive(*driver, session.game());
     session.frame();
   }
-  const std::size_t runObjects = session.game().objects.size();
-  const int objects = countObjects(session.app->stage());
-  // The headless sound backend's record of calls is the test's, not the game's.
   session.audio->setRecording(false);
-  // The driver is the player, not the game: only the frames are timed and counted.
-  double gameMs = 0;
-  double tickMs = 0;
-  long allocated = 0;
-  for (int f = 0; f < kFrames; ++f) {
-    driver.step(session.game());
-    const long allocationsBefore = test_support::allocations.load();
-    const auto start = Clock::now();
-    session.app->tick();
-    tickMs += msSince(start);
-    session.app->display().render();
-    gameMs += msSince(start);
-    allocated += test_support::allocations.load() - allocationsBefore;
-  }
-  const rw::ObjectDef& car = *session.game().player;
-  if (car.gameover || session.game().game_paused) {
-    std::fprintf(stderr, "the run crashed at %.0f ft: its frames would not be those of a run\n",
-                 car.totalFeetTraveled);
-    return false;
-  }
-  const std::vector<Shown> shown = shownSprites(session.app->stage());
-  const double feet = car.totalFeetTraveled;
-  const double coins = car.num_coins.value_or(0);
-  // The run ends in its score panel, which shows over the run's art: the
-  // game's fullest moment. Read before the raw loop loads its own copies.
-  session.game().gameOver(rw::CrashReason::tree);
-  for (int f = 0; f < 60 * 6 && !session.game().def_panel; ++f) session.frame();
-  if (!session.game().def_panel) {
-    std::fprintf(stderr, "the crash did not end in the score panel\n");
-    return false;
-  }
-  for (int f = 0; f < 60; ++f) session.frame();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-
-  int drawn = 0;
-  const double rawMs = rawLoopMs(shown, drawn);
-  std::fprintf(stderr,
-               "run frame (update and draw, %zu run objects, %d on the stage, %.0f ft, %d corners, %.0f$): %.3f ms\n",
-               runObjects, objects, feet, driver.swipes(), coins,
-               gameMs / kFrames);
-  std::fprintf(stderr, "of which the tick (every object updated, nothing drawn): %.3f ms\n", tickMs / kFrames);
-  std::fprintf(stderr, "raw SDL loop drawing the same %d shown sprites: %.3f ms\n", drawn, rawMs / kFrames);
-  std::fprintf(stderr, "ratio run frame / raw loop: %.2fx (aim: at most 1.5x)\n", gameMs / rawMs);
-  std::fprintf(stderr, "peak memory of the launch, a run and its score panel: %.1f MB = %.0f%% of %.0f MB\n",
-               double(usage.ru_maxrss) / 1024, 100 * double(usage.ru_maxrss) / 1024 / kMemoryBudgetMb, kMemoryBudgetMb);
-  std::fprintf(stderr, "allocations in %d run frames: %ld (%.2f a frame; aim: none)\n", kFrames, allocated,
-               double(allocated) / kFrames);
-
-  return true;
+  return !session.game().player->gameover;
 }
 
-bool measureLaunches() {
-  std::vector<double> launches;
-  std::vector<double> builds;
-  std::vector<double> coldBuilds;
-  std::vector<double> rebuilds;
-  for (int i = 0; i < kRepeats; ++i) {
-    for (const bool titleWaited : {true, false}) {
-      Session session(i);
-      const auto start = Clock::now();
-      if (!session.launch()) return false;
-      if (titleWaited) launches.push_back(msSince(start));
-      // A player reads the title before tapping PLAY; meanwhile the run's art is decoded.
-      if (titleWaited) {
-        for (int f = 0; f < kTitleFrames; ++f) session.frame();
-      }
-      // A run built over a view of its own, as the game scene does on entry.
-      session.game().setView(eng::Group::create());
-      const auto building = Clock::now();
-      session.game().initGame();
-      (titleWaited ? builds : coldBuilds).push_back(msSince(building));
-      if (!titleWaited) continue;
-      // Again, as the score panel's DRIVE AGAIN does: a second run of the same launch.
-      const auto rebuilding = Clock::now();
-      session.game().reset();
-      rebuilds.push_back(msSince(rebuilding));
+// From a crash until a frame after its score panel shows: the longest
+// frame, and whether the panel came.
+std::optional<double> worstCrashFrame(Session& session) {
+  session.game().gameOver(rw::CrashReason::tree);
+  double worst = 0;
+  for (int f = 0; f < 60 * 4; ++f) {
+    const auto start = Clock::now();
+    session.frame();
+    worst = std::max(worst, msSince(start));
+    if (session.game().def_panel) {
+      const auto last = Clock::now();
+      session.frame();
+      return std::max(worst, msSince(last));
     }
   }
-  const double launch = median(launches);
-  const double build = median(builds);
-  const double coldBuild = median(coldBuilds);
-  const double rebuild = median(rebuilds);
-  std::fprintf(stderr, "launch to the first title frame: %.2f ms = %.0f%% of %.0f ms\n", launch,
-               100 * launch / kFirstFrameBudgetMs, kFirstFrameBudgetMs);
-  std::fprintf(stderr, "building the first run, PLAY tapped after %d title frames: %.2f ms = %.0f%% of one %.1f ms frame\n",
-               kTitleFrames, build, 100 * build / kFrameBudgetMs, kFrameBudgetMs);
-  std::fprintf(stderr, "building the first run, PLAY tapped on the first title frame: %.2f ms = %.0f%% of one %.1f ms frame\n",
-               coldBuild, 100 * coldBuild / kFrameBudgetMs, kFrameBudgetMs);
-  std::fprintf(stderr, "building a later run: %.2f ms = %.0f%% of one %.1f ms frame\n", rebuild,
-               100 * rebuild / kFrameBudgetMs, kFrameBudgetMs);
+  return std::nullopt;
+}
 
-  return true;
+// DRIVE AGAIN, then the countdown and a few seconds of road.
+void driveAgain(Session& session, rw::test::RoadDriver& driver) {
+  if (auto panel = std::dynamic_pointer_cast<rw::DefeatPanel>(session.game().def_panel)) panel->onDriveAgain();
+  for (int i = 0; i < 60 * 5; ++i) {
+    drive(driver, session.game());
+    session.frame();
+  }
+}
+
+// The run frames: ms and malloc calls a frame, headless (the tick alone, as
+// the headless runner plays) or in a window (tick, draw and present).
+struct RunFrames {
+  double ms = 0;
+  double mallocs = 0;
+  bool crashed = false;
+};
+
+RunFrames runFrames(Session& session, rw::test::RoadDriver& driver, bool drawn) {
+  RunFrames result;
+  double ms = 0;
+  long mallocs = 0;
+  for (int f = 0; f < kFrames; ++f) {
+    drive(driver, session.game());
+    const long before = test_support::mallocCalls.load();
+    const auto start = Clock::now();
+    session.frame(drawn);
+    ms += msSince(start);
+    mallocs += test_support::mallocCalls.load() - before;
+  }
+  result.ms = ms / kFrames;
+  result.mallocs = double(mallocs) / kFrames;
+  result.crashed = session.game().player->gameover || session.game().game_paused;
+  return result;
+}
+
+void measureHeadless() {
+  Session session(1);
+  std::optional<rw::test::RoadDriver> driver;
+  if (!intoTheRun(session, driver, false)) {
+    report("headless: the driven run", std::nullopt, 0, true, "");
+    return;
+  }
+  const RunFrames frames = runFrames(session, *driver, false);
+  report("malloc-family calls a headless run frame", frames.crashed ? std::nullopt : std::optional(frames.mallocs), 0,
+         true, "");
+  std::optional<double> worst = 0;
+  for (int crash = 0; crash < 3 && worst; ++crash) {
+    const std::optional<double> frame = worstCrashFrame(session);
+    worst = frame ? std::optional(std::max(*worst, *frame)) : std::nullopt;
+    driveAgain(session, *driver);
+  }
+  report("worst frame from a crash to the score panel, software drawing", worst, kFrameMs, true, " ms");
+}
+
+// 600 s of driving, a crash and DRIVE AGAIN every 8 s, ticked as fast as it
+// goes; then the peak memory of the process, which has had no window yet.
+void measureSoak() {
+  Session session(2);
+  if (!session.launch() || !session.play()) {
+    report("headless speed over 600 s with a crash and DRIVE AGAIN every 8 s", std::nullopt, 1000, false, "x");
+    return;
+  }
+  rw::test::RoadDriver driver(*session.app, *session.input);
+  rw::Game& game = session.game();
+  session.audio->setRecording(false);
+  const double begin = session.app->clock().now();
+  double cycleStart = begin;
+  int panels = 0;
+  const auto start = Clock::now();
+  while (session.app->clock().now() - begin < kSoakMs) {
+    drive(driver, game);
+    session.frame(false);
+    const double now = session.app->clock().now();
+    if (auto panel = std::dynamic_pointer_cast<rw::DefeatPanel>(game.def_panel)) {
+      panel->onDriveAgain();
+      cycleStart = now;
+      ++panels;
+    } else if (game.player && !game.player->gameover && !game.game_paused &&
+               now - cycleStart >= kCycleMs - kCrashToPanelMs && game.curState == rw::RunState::normal) {
+      game.gameOver(rw::CrashReason::tree);
+    }
+  }
+  const double wallMs = msSince(start);
+  const bool cycled = panels >= int(kSoakMs / kCycleMs) - 2;
+  report("headless speed over 600 s with a crash and DRIVE AGAIN every 8 s (" + std::to_string(panels) + " runs)",
+         cycled ? std::optional(kSoakMs / wallMs) : std::nullopt, 1000, false, "x");
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  report("peak resident memory over that headless run", double(usage.ru_maxrss) / 1024, 48, true, " MB");
+}
+
+void measureBuild() {
+  std::vector<double> builds;
+  for (int i = 0; i < kLaunches; ++i) {
+    Session session(3);
+    if (!session.launch()) break;
+    // A run built over a view of its own, as the game scene does on entry.
+    session.game().setView(eng::Group::create());
+    const auto building = Clock::now();
+    session.game().initGame();
+    builds.push_back(msSince(building));
+  }
+  report("building a run when PLAY is tapped on the first title frame",
+         builds.size() == kLaunches ? std::optional(median(builds)) : std::nullopt, kFrameMs, true, " ms");
+}
+
+void measureDisplayList() {
+  const auto time = [](auto& scene) {
+    scene.frame();
+    const auto start = Clock::now();
+    for (int f = 0; f < kGeometryFrames; ++f) scene.frame();
+    return msSince(start);
+  };
+  double ratio = 0;
+  for (const int n : {100, 1000}) {
+    bench::DisplayListSprites list(n);
+    bench::RawGeometrySprites raw(n);
+    const double listMs = time(list);
+    const double rawMs = time(raw);
+    ratio = std::max(ratio, listMs / rawMs);
+  }
+  bench::removeSpriteFile();
+  report("display list vs raw geometry calls, 100 and 1000 sprites (the worse)", ratio, 1.3, true, "x");
+}
+
+// A child process, timed from its start to what `run` reports; ms, or none.
+std::optional<double> inChild(const std::function<bool()>& run) {
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const auto start = Clock::now();
+    const double ms = run() ? msSince(start) : -1;
+    if (::write(fds[1], &ms, sizeof ms) != sizeof ms) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  double ms = -1;
+  const bool read = pid > 0 && ::read(fds[0], &ms, sizeof ms) == sizeof ms;
+  ::close(fds[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return read && ms >= 0 ? std::optional(ms) : std::nullopt;
+}
+
+// Each in a fresh process, alternating, before this one opens any window.
+void measureLaunch() {
+  std::vector<double> game;
+  std::vector<double> bare;
+  for (int i = 0; i < kLaunches; ++i) {
+    if (const auto ms = inChild([] {
+          Session session(4);
+          return session.launch(true);
+        })) {
+      game.push_back(*ms);
+    }
+    if (const auto ms = inChild([] {
+          if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+          SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+          SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+          if (!r) return false;
+          SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+          SDL_RenderClear(r);
+          SDL_RenderPresent(r);
+          return true;
+        })) {
+      bare.push_back(*ms);
+    }
+  }
+  const bool both = game.size() == kLaunches && bare.size() == kLaunches;
+  std::fprintf(stderr, "launch to the first presented frame: the game %.1f ms, a bare SDL window %.1f ms (medians)\n",
+               median(game), median(bare));
+  report("launch to the first presented frame in a window vs a bare SDL window",
+         both ? std::optional(median(game) / median(bare)) : std::nullopt, 1.3, true, "x");
+}
+
+void measureWindow(const std::optional<fs::path>& spriteList) {
+  Session session(5);
+  std::optional<rw::test::RoadDriver> driver;
+  if (!intoTheRun(session, driver, true)) {
+    for (const char* name : {"run frame vs a raw SDL loop drawing the same sprites, in a window",
+                             "malloc-family calls a run frame in a window vs raw SDL drawing the same sprites",
+                             "worst frame from a crash to the score panel, in a window"}) {
+      report(name, std::nullopt, 0, true, "");
+    }
+    return;
+  }
+  const RunFrames frames = runFrames(session, *driver, true);
+  const std::vector<Shown> shown = shownSprites(session.app->stage());
+  if (spriteList) {
+    exportSprites(shown, *spriteList);
+    // The frame as it stands, drawn again and again.
+    const auto start = Clock::now();
+    for (int f = 0; f < kListFrames; ++f) session.app->display().render();
+    std::printf("engine: %.4f ms a frame, %zu sprites, %d frames\n", msSince(start) / kListFrames, shown.size(),
+                kListFrames);
+  }
+  std::optional<double> worst = 0;
+  for (int crash = 0; crash < 3 && worst; ++crash) {
+    const std::optional<double> frame = worstCrashFrame(session);
+    worst = frame ? std::optional(std::max(*worst, *frame)) : std::nullopt;
+    driveAgain(session, *driver);
+  }
+  const RawLoop raw = rawLoop(shown, kFrames);
+  std::fprintf(stderr, "in a window: a run frame %.3f ms (%zu sprites shown), the raw loop %.3f ms (%d drawn)\n",
+               frames.ms, shown.size(), raw.ms, raw.drawn);
+  const bool ok = !frames.crashed && raw.drawn > 0;
+  report("run frame vs a raw SDL loop drawing the same sprites, in a window",
+         ok ? std::optional(frames.ms / raw.ms) : std::nullopt, 1.2, true, "x");
+  std::fprintf(stderr, "malloc-family calls a frame in a window: the run %.2f, raw SDL %.2f\n", frames.mallocs,
+               raw.mallocs);
+  report("malloc-family calls a run frame in a window vs raw SDL drawing the same sprites",
+         ok ? std::optional(frames.mallocs - raw.mallocs) : std::nullopt, 0, true, " more");
+  report("worst frame from a crash to the score panel, in a window", worst, kFrameMs, true, " ms");
 }
 
 }  // namespace
 
-int main() { return measureRun() && measureLaunches() ? 0 : 1; }
+int main(int argc, char** argv) {
+  std::optional<fs::path> spriteList;
+  if (argc == 3 && std::strcmp(argv[1], "--export-sprites") == 0) spriteList = argv[2];
+  // Frames as fast as they go, in every window.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (spriteList) {
+    measureWindow(spriteList);
+    return figures.back().met() ? 0 : 1;
+  }
+  measureSoak();
+  measureLaunch();
+  measureHeadless();
+  measureBuild();
+  measureDisplayList();
+  measureWindow(std::nullopt);
+  const auto missed = std::count_if(figures.begin(), figures.end(), [](const Figure& f) { return !f.met(); });
+  std::fprintf(stderr, "%zu figures, %ld missed\n", figures.size(), long(missed));
+  return missed == 0 ? 0 : 1;
+}

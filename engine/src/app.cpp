@@ -64,7 +64,7 @@ App::App(const AppConfig& config, std::filesystem::path documentsDir, std::uniqu
       decodeAheadMs_(config.decodeAheadMs),
       renderer_(std::move(renderer)),
       display_(*renderer_),
-      clock_(config.headless ? Clock::makeVirtual() : Clock::makeReal()),
+      clock_(config.headless || config.virtualClock ? Clock::makeVirtual() : Clock::makeReal()),
       timers_(clock_),
       tweens_(clock_),
       scenes_(clock_, display_.newGroup(), [this] { display_.resetKeptArea(); }) {

@@ -30,6 +30,9 @@ struct UserFolder {
 struct AppConfig {
   // No window and a virtual clock; nothing is drawn until a screenshot asks.
   bool headless = false;
+  // A virtual clock in a window too, for benchmarks that compare the same
+  // frames drawn.
+  bool virtualClock = false;
   WindowSize window;
   // Starts each error line that create gives back.
   std::string name = "app";
