@@ -27,9 +27,22 @@ Game::Game(AppContext& context)
     : panels(defaultRunPanels()),
       context_(context),
       scope_(context.app.makeScope()),
-      backScope_(context.app.makeScope()) {}
+      backScope_(context.app.makeScope()) {
+  resizeHook_ = context.app.eventHooks().add([this](const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onWindowResized();
+  });
+}
 
-Game::~Game() { stopListening(); }
+Game::~Game() {
+  stopListening();
+  context_.app.eventHooks().remove(resizeHook_);
+}
+
+void Game::onWindowResized() {
+  if (!gameHUD || tutorial_panel) return;
+  display().resetKeptArea();
+  screenLayout.relayout(display());
+}
 
 eng::App& Game::app() const { return context_.app; }
 eng::Display& Game::display() const { return context_.app.display(); }
@@ -71,6 +84,7 @@ void Game::initGame() {
   delayKillObjects.clear();
   uninitialised_.clear();
   crashUnderWay_ = false;
+  screenLayout.clear();
 
   gameContentLayerViewGroup = display().newGroup(gameView.get());
   gamePlayerViewGroup = display().newGroup(gameView.get());
@@ -98,14 +112,21 @@ void Game::buildHud() {
   pauseOptions.onEnd = [this](const eng::TouchEvent&) { ppause(); };
   pause_btn = Button::create(display(), context_.input.touch(), pauseOptions);
   gameHUD->insert(pause_btn);
-  // Its top-left corner at the left of the content and the top of the screen.
+  // Its top-left corner at the top-left corner of the screen, where the rest
+  // of the heads-up display lies along the screen's edges too.
   const eng::Bounds button = pause_btn->contentBounds();
-  const double top = display().screenForLayout().screenOriginY();
-  pause_btn->setPosition(pause_btn->x() - button.xMin, pause_btn->y() + top - button.yMin);
+  const eng::Vec2 fromCorner{pause_btn->x() - button.xMin, pause_btn->y() - button.yMin};
+  screenLayout.place<Button>(display(), pause_btn, [fromCorner](Button& placed, const eng::Screen& screen) {
+    placed.setPosition(screen.screenOriginX() + fromCorner.x, screen.screenOriginY() + fromCorner.y);
+  });
   pause_btn->setVisible(false);
 
   message_widget = MessageWidget::create(app(), [this] { return game_paused; });
-  message_widget->setPosition(0, top + button.height() + kHintGap);
+  const double belowButton = button.height() + kHintGap;
+  screenLayout.place<MessageWidget>(display(), message_widget,
+                                    [belowButton](MessageWidget& placed, const eng::Screen& screen) {
+                                      placed.setPosition(screen.screenOriginX(), screen.screenOriginY() + belowButton);
+                                    });
   gameHUD->insert(message_widget);
   message_widget->setVisible(false);
 

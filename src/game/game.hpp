@@ -46,6 +46,7 @@
 #include "src/game/run_state.hpp"
 #include "src/ui/message_widget.hpp"
 #include "src/ui_lib/button.hpp"
+#include "src/ui_lib/screen_layout.hpp"
 
 namespace rw {
 
@@ -191,6 +192,13 @@ class Game {
   // The tow-truck offer's Skip signal.
   bool skip = false;
 
+  // What the run and its panels laid out by the visible screen: laid out
+  // again when the window changes shape.
+  ScreenLayout screenLayout;
+  // After a resize: the run takes the whole window again and lays itself out
+  // in it, but not under the first-run tutorial, which keeps what it laid out.
+  void onWindowResized();
+
   // How the run builds its panels: defaultRunPanels() unless a test sets others.
   RunPanelMakers panels;
 
@@ -286,6 +294,7 @@ class Game {
   eng::TouchListenerHandle touchListener_;
   eng::GyroscopeListenerHandle gyroscopeListener_;
   eng::AccelerometerListenerHandle accelerometerListener_;
+  eng::EventHooks::Key resizeHook_;
 };
 
 }  // namespace rw

@@ -56,6 +56,10 @@ void Game::fadeToBlack() {
   // The vehicle stands start_y down the screen, so this is the screen's centre in the view.
   const double centreY = player->y() - (player->start_y.value_or(player->y()) - kCentreY);
   screenCover = display().newRect(kCentreX - w / 2, centreY - h / 2, w, h, gameView.get());
+  // The screen's centre stays where it is through a resize; its size follows.
+  screenLayout.place<eng::Rect>(display(), screenCover, [w, h](eng::Rect& cover, const eng::Screen& now) {
+    cover.setScale((now.visibleWidth() + kCoverMarginW) / w, (now.visibleHeight() + kCoverMarginH) / h);
+  });
   screenCover->setFillColor(eng::Color::rgba(0, 0, 0));
   screenCover->setAlpha(0);
   curState = RunState::waiting;

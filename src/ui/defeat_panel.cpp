@@ -60,7 +60,9 @@ eng::Ref<DefeatPanel> DefeatPanel::create(Game& game, std::optional<CrashReason>
   panel->imgSrc_ = imgSrcFor(theReason);
   panel->score();
   panel->savePlayerData();
-  panel->drawPanel();
+  // Drawn again from scratch after a resize: the score stays as reckoned.
+  game.screenLayout.place<DefeatPanel>(game.context().app.display(), panel,
+                                       [](DefeatPanel& shown, const eng::Screen&) { shown.drawPanel(); });
   panel->toFront();
   return panel;
 }
@@ -108,6 +110,8 @@ void DefeatPanel::score() {
 void DefeatPanel::savePlayerData() { game_.context().playerDataFile.save(player_data_); }
 
 void DefeatPanel::drawPanel() {
+  for (eng::Ref<Button>* button : {&driveAgainBtn_, &menuBtn_, &upgradesBtn_}) releaseButton(*button);
+  while (numChildren() > 0) child(0)->removeSelf();
   eng::Display& display = game_.context().app.display();
   const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
   coverImage(display, *this, edges, kBackground, kBackgroundW, kBackgroundH);

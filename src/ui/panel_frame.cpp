@@ -19,6 +19,11 @@ eng::Ref<eng::Text> placedText(eng::Display& display, eng::Group& parent, const 
   return made;
 }
 
+void pinToEdges(eng::Display& display, ScreenLayout& layout, const eng::Ref<eng::DisplayObject>& part,
+                std::function<eng::Vec2(const ScreenEdges&)> at) {
+  layout.placeAt(display, part, [at = std::move(at)](const eng::Screen& screen) { return at(ScreenEdges::of(screen)); });
+}
+
 eng::Ref<Button> placedButton(eng::Display& display, eng::Touch& touch, eng::Group& parent, const std::string& img,
                               double w, double h, double x, double y, ButtonCallback onEnd) {
   eng::Ref<Button> button = imageButton(display, touch, img, w, h, std::move(onEnd));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "src/ui/title_screen_parts.hpp"
+#include "src/ui_lib/screen_layout.hpp"
 
 namespace rw {
 
@@ -22,6 +23,11 @@ eng::Ref<eng::Text> placedText(eng::Display& display, eng::Group& parent, const 
 // centred on (x, y) of parent.
 eng::Ref<Button> placedButton(eng::Display& display, eng::Touch& touch, eng::Group& parent, const std::string& img,
                               double w, double h, double x, double y, ButtonCallback onEnd);
+
+// Puts a part of a panel where at() says on the visible screen, now and after
+// every resize.
+void pinToEdges(eng::Display& display, ScreenLayout& layout, const eng::Ref<eng::DisplayObject>& part,
+                std::function<eng::Vec2(const ScreenEdges&)> at);
 
 // A button callback that runs handler on the panel while it is still there,
 // holding it for the call (the handlers end their panel).

@@ -32,18 +32,26 @@ PausePanel::PausePanel(Pass p, Game& game) : RunPanel(p), game_(game) {}
 void PausePanel::build() {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
-  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
 
-  cover_ = screenCover(display, *this, kCoverW, kCoverH, {Game::kCentreX, Game::kCentreY});
+  cover_ = screenCover(display, game_.screenLayout, *this, {kCoverW, kCoverH}, {Game::kCentreX, Game::kCentreY});
   cover_->setFillColor(kCoverColour);
   placedText(display, *this, "PAUSED", kFontBlack, kTitleSize, eng::ReferencePoint::Center, 0, 0);
 
-  menuBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kMenuH, edges.left + kMenuW / 2,
-                          edges.bottom - kMenuH / 2, callOn(*this, &PausePanel::onMenu));
-  resumeBtn_ = placedButton(display, touch, *this, "art/ui/resume.png", kFaceW, kFaceH, 0, edges.bottom - kFaceH / 2,
+  // Along the bottom edge of the screen, the corner ones in its corners.
+  menuBtn_ = placedButton(display, touch, *this, "art/ui/ui_score/menu.png", kMenuW, kMenuH, 0, 0,
+                          callOn(*this, &PausePanel::onMenu));
+  resumeBtn_ = placedButton(display, touch, *this, "art/ui/resume.png", kFaceW, kFaceH, 0, 0,
                             callOn(*this, &PausePanel::onResume));
-  replayBtn_ = placedButton(display, touch, *this, "art/ui/replay.png", kFaceW, kFaceH, edges.right - kFaceW / 2,
-                            edges.bottom - kFaceH / 2, callOn(*this, &PausePanel::onReplay));
+  replayBtn_ = placedButton(display, touch, *this, "art/ui/replay.png", kFaceW, kFaceH, 0, 0,
+                            callOn(*this, &PausePanel::onReplay));
+  ScreenLayout& layout = game_.screenLayout;
+  pinToEdges(display, layout, menuBtn_, [](const ScreenEdges& e) {
+    return eng::Vec2{e.left + kMenuW / 2, e.bottom - kMenuH / 2};
+  });
+  pinToEdges(display, layout, resumeBtn_, [](const ScreenEdges& e) { return eng::Vec2{0, e.bottom - kFaceH / 2}; });
+  pinToEdges(display, layout, replayBtn_, [](const ScreenEdges& e) {
+    return eng::Vec2{e.right - kFaceW / 2, e.bottom - kFaceH / 2};
+  });
 }
 
 void PausePanel::onMenu() {

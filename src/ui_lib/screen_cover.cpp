@@ -4,14 +4,17 @@
 
 namespace rw {
 
-eng::Ref<eng::Rect> screenCover(eng::Display& display, eng::Group& parent, double w, double h,
+eng::Ref<eng::Rect> screenCover(eng::Display& display, ScreenLayout& layout, eng::Group& parent, CoverSize size,
                                 eng::Vec2 parentOrigin) {
-  const eng::Bounds visible = display.screenForLayout().visibleArea();
-  const double coverW = std::max(w, visible.width());
-  const double coverH = std::max(h, visible.height());
-  const double cx = visible.centerX() - parentOrigin.x;
-  const double cy = visible.centerY() - parentOrigin.y;
-  return display.newRect(cx - coverW / 2, cy - coverH / 2, coverW, coverH, &parent);
+  const eng::Ref<eng::Rect> cover = display.newRect(0, 0, size.w, size.h, &parent);
+  // Scaled about its centre: a rectangle keeps the size it is made at.
+  layout.place<eng::Rect>(display, cover, [size, parentOrigin](eng::Rect& rect, const eng::Screen& screen) {
+    const eng::Bounds visible = screen.visibleArea();
+    rect.setScale(std::max(size.w, visible.width() + size.margin.x) / size.w,
+                  std::max(size.h, visible.height() + size.margin.y) / size.h);
+    rect.setPosition(visible.centerX() - parentOrigin.x, visible.centerY() - parentOrigin.y);
+  });
+  return cover;
 }
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 // corner, the crash and the score panel, the pause that minimising and Escape bring, and
 // resizes in the middle of a run.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -167,38 +168,52 @@ TEST_F(RunWindow, TheBrakeKeysFillTheGaugeAndMinimisingPausesTheRunWhichEscapeTh
   EXPECT_EQ(out().find("Crashed"), std::string::npos) << out();
 }
 
-// Laid out in a window with bars beside it, the run hangs its rain gauge in the left bar. The
-// window made the content's shape and then narrower still, all the run and its pause panel
-// placed at the old edges stays in the window and answers clicks where it is drawn; the title
-// built next has the window as it is to itself.
-TEST_F(RunWindow, AResizedRunKeepsWhatItLaidOutInTheWindowAndTheNextScreenFillsTheNewOne) {
+// Laid out in a window with bars beside it, the run hangs its heads-up display at the window's
+// edges. Made the content's shape and then narrower still, the run takes the whole window each
+// time: the world at the window's own scale, the heads-up display and the pause panel laid out
+// again at its edges, where they answer clicks. The score panel and the run DRIVE AGAIN builds
+// next keep that layout.
+TEST_F(RunWindow, AResizedRunLaysItselfOutAgainInTheWholeWindowAndTheNextRunKeepsThatLayout) {
   const Letterbox wide{800, 900};
-  const Letterbox last{480, 960};
-  const Png& titleAfter = title(last);
-  startRun(kLongRoad, wide);
+  startRun(kCornerRoad, wide);
   ASSERT_TRUE(showsUntil([&](const Png& shot) { return e2e::gaugeWater(shot, wide) > 0; }, "gauge_wide"));
 
+  // The car stands at its own place on the window's scale, the gauge and pause button in its corners.
+  auto laidOutIn = [](const Letterbox& box) {
+    return [box](const Png& shot) {
+      return shot.width() == box.width && shot.height() == box.height && e2e::gaugeWater(shot, box) > 0 &&
+             e2e::runUnderWay(shot, box) && e2e::carX(shot, box).has_value();
+    };
+  };
+  const Letterbox narrow{640, 960};
   xdotool("windowsize --sync WINDOW 640 960");
-  const Letterbox narrow = wide.resizedTo(640, 960);
-  EXPECT_TRUE(showsUntil(
-      [&](const Png& shot) {
-        return shot.width() == narrow.width && e2e::gaugeWater(shot, narrow, wide) > 0 &&
-               e2e::runUnderWay(shot, narrow, wide);
-      },
-      "narrow"));
-  click(narrow, 40, wide.top() + 40);
+  EXPECT_TRUE(showsUntil(laidOutIn(narrow), "narrow"));
+  click(narrow, narrow.left() + 40, narrow.top() + 40);
   EXPECT_TRUE(showsUntil([&](const Png& shot) { return e2e::pausePanelShown(shot, narrow); }, "paused_narrow"));
 
-  xdotool("windowsize --sync WINDOW " + std::to_string(last.width) + " " + std::to_string(last.height));
-  const Letterbox narrower = narrow.resizedTo(last.width, last.height);
+  const Letterbox narrower{480, 960};
+  xdotool("windowsize --sync WINDOW 480 960");
   EXPECT_TRUE(showsUntil(
-      [&](const Png& shot) {
-        return shot.width() == narrower.width && e2e::greenButtonAt(shot, narrower, 320, narrow.bottom() - 20);
-      },
+      [&](const Png& shot) { return shot.width() == narrower.width && e2e::pausePanelShown(shot, narrower); },
       "paused_narrower"));
-  // The panel's MENU, at the bottom-left corner of the window it was built in.
-  click(narrower, narrow.left() + 60, narrow.bottom() - 40);
-  EXPECT_TRUE(shows(last, titleAfter, "title_after"));
+  // The cover darkens the window to its top edge: nothing there shows bright.
+  const Png paused = shotNow("paused_cover");
+  for (double x = narrower.left() + 2; x < narrower.right() - 2; x += 8) {
+    const e2e::Rgba c = e2e::pixelAt(paused, narrower, x, narrower.top() + 3);
+    EXPECT_LT(std::max({c.r, c.g, c.b}), 170) << "undimmed at x " << x;
+  }
+  // RESUME, at the bottom of the window as it is now.
+  click(narrower, 320, narrower.bottom() - 40);
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return !e2e::pausePanelShown(shot, narrower); }, "resumed"));
+
+  // Nobody takes the first corner: its barrier ends the run, and the score panel fills the window.
+  ASSERT_TRUE(e2e::waitUntil([&] { return out().find(kBarrierCrash) != std::string::npos; }, e2e::milliseconds(30000)))
+      << out();
+  const auto driveAgainShown = [&](const Png& shot) { return e2e::greenButtonAt(shot, narrower, 90, 745); };
+  ASSERT_TRUE(showsUntil(driveAgainShown, "score_narrower"));
+  click(narrower, 320, 750);
+  EXPECT_TRUE(showsUntil(
+      [&](const Png& shot) { return !driveAgainShown(shot) && laidOutIn(narrower)(shot); }, "drive_again_narrower"));
   EXPECT_FALSE(game().waitExit(e2e::milliseconds(0))) << err();
 }
 

@@ -56,12 +56,11 @@ inline bool greenButtonAt(const Png& shot, const Letterbox& box, double contentX
   return c.g > c.r + 40 && c.g > c.b + 40;
 }
 
-// The pause button, shown from the end of the countdown: its top-left corner at the content's
-// left edge and the top edge of the window the run was laid out for.
-inline bool runUnderWay(const Png& shot, const Letterbox& box, const Letterbox& laidOut) {
-  return near(pixelAt(shot, box, 20, laidOut.top() + 40), Rgba::rgba(36, 120, 200));
+// The pause button, shown from the end of the countdown: its top-left corner at the window's
+// top-left corner.
+inline bool runUnderWay(const Png& shot, const Letterbox& box) {
+  return near(pixelAt(shot, box, box.left() + 20, box.top() + 40), Rgba::rgba(36, 120, 200));
 }
-inline bool runUnderWay(const Png& shot, const Letterbox& box) { return runUnderWay(shot, box, box); }
 
 // The pause panel's RESUME (below its word), at the bottom of the window's middle.
 inline bool pausePanelShown(const Png& shot, const Letterbox& box) {
@@ -89,14 +88,13 @@ inline std::optional<double> carX(const Png& shot, const Letterbox& box) {
 // How high the water stands in the rain gauge, in content units: the gauge hangs at the
 // bottom-left corner of the window the run was laid out for, its water rising from 20 units
 // above the bottom.
-inline int gaugeWater(const Png& shot, const Letterbox& box, const Letterbox& laidOut) {
-  const double x = laidOut.left() + 10 + 51.5;
-  const double bottom = laidOut.bottom() - 21;
+inline int gaugeWater(const Png& shot, const Letterbox& box) {
+  const double x = box.left() + 10 + 51.5;
+  const double bottom = box.bottom() - 21;
   int height = 0;
   while (height < 300 && near(pixelAt(shot, box, x, bottom - height), Rgba::rgba(70, 150, 225))) ++height;
   return height;
 }
-inline int gaugeWater(const Png& shot, const Letterbox& box) { return gaugeWater(shot, box, box); }
 
 // Whether the distance the HUD shows at the window's top-right corner differs between two
 // pictures of the same window: more than one in a hundred of its pixels changed.

@@ -28,10 +28,10 @@ void build(ObjectDef& obj) {
   AppContext& context = obj.game->context();
   eng::Display& display = context.app.display();
   const std::int64_t count = obj.game->player_data ? obj.game->player_data->busPassCount : 0;
-  const ScreenEdges edges = screenEdges(display.screenForLayout());
-
   obj.busPassDisplay = display.newGroup();
-  obj.busPassDisplay->setPosition(edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2);
+  pinToScreen(display, obj.game->screenLayout, obj.busPassDisplay, [](const ScreenEdges& edges) {
+    return eng::Vec2{edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2};
+  });
   const std::string image = "art/ui/busPassIndicators/busPassLevel" + std::to_string(count) + ".png";
   state.busPassImg = display.newImageRect(image, kImageW, kImageH, -kImageW / 2, -kImageH / 2, obj.busPassDisplay.get());
   // Hidden, and fully transparent until the run controller fades it in.

@@ -19,7 +19,7 @@ void build(ObjectDef& player) {
   eng::Display& display = player.game->context().app.display();
   player.failMessageDisplay = display.newGroup();
   PlayerState& state = player.state.player;
-  state.bg = screenCover(display, *player.failMessageDisplay, kScrimW, kScrimH, {0, 0});
+  state.bg = screenCover(display, player.game->screenLayout, *player.failMessageDisplay, {kScrimW, kScrimH}, {0, 0});
   state.bg->setFillColor(kScrimColor);
   player.failMessageDisplay->setVisible(false);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/screen.hpp"
+#include "src/ui_lib/screen_layout.hpp"
 
 namespace rw {
 
@@ -16,6 +19,13 @@ struct ScreenEdges {
 inline ScreenEdges screenEdges(const eng::Screen& screen) {
   return {screen.screenOriginX(), screen.screenOriginY(), eng::kContentWidth - screen.screenOriginX(),
           eng::kContentHeight - screen.screenOriginY()};
+}
+
+// Puts a heads-up group where at() says on the visible screen, now and after
+// every resize.
+inline void pinToScreen(eng::Display& display, ScreenLayout& layout, const eng::Ref<eng::Group>& group,
+                        std::function<eng::Vec2(const ScreenEdges&)> at) {
+  layout.placeAt(display, group, [at = std::move(at)](const eng::Screen& screen) { return at(screenEdges(screen)); });
 }
 
 }  // namespace rw

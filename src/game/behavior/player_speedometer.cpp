@@ -25,7 +25,9 @@ void build(ObjectDef& obj) {
 
   state.speedometerDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *state.speedometerDisplay;
-  group.setPosition(eng::kContentWidth / 2 - kLeftOfCentre, screenEdges(display.screenForLayout()).bottom - kFromBottom);
+  pinToScreen(display, game.screenLayout, state.speedometerDisplay, [](const ScreenEdges& edges) {
+    return eng::Vec2{eng::kContentWidth / 2 - kLeftOfCentre, edges.bottom - kFromBottom};
+  });
   state.speedometerBG =
       display.newImageRect("art/ui/speedometer/speedometer.png", kDialSize, kDialSize, -kDialSize / 2, -kDialSize / 2, &group);
   state.speedometerNeedle =

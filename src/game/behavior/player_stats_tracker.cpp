@@ -45,11 +45,10 @@ void build(ObjectDef& obj) {
   PlayerState& state = obj.state.player;
   Game& game = *obj.game;
   eng::Display& display = game.context().app.display();
-  const ScreenEdges edges = screenEdges(display.screenForLayout());
-
   state.statsTrackerDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *state.statsTrackerDisplay;
-  group.setPosition(edges.right, edges.top);
+  pinToScreen(display, game.screenLayout, state.statsTrackerDisplay,
+              [](const ScreenEdges& edges) { return eng::Vec2{edges.right, edges.top}; });
   const double distanceTop = kMargin;
   const double coinsTop = distanceTop + kRowH + kRowGap;
   state.d_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, distanceTop, &group);

@@ -39,11 +39,10 @@ void build(ObjectDef& player) {
   Game& game = *player.game;
   AppContext& context = game.context();
   eng::Display& display = context.app.display();
-  const ScreenEdges edges = screenEdges(display.screenForLayout());
-
   player.waveIndicatorDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *player.waveIndicatorDisplay;
-  group.setPosition(edges.left + kMargin, edges.bottom - kMargin);
+  pinToScreen(display, game.screenLayout, player.waveIndicatorDisplay,
+              [](const ScreenEdges& edges) { return eng::Vec2{edges.left + kMargin, edges.bottom - kMargin}; });
 
   eng::Ref<eng::Rect> water = display.newRect(0, 0, kWaterW, kWaterH, &group);
   water->setFillColor(kWaterColor);

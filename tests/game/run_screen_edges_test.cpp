@@ -1,6 +1,7 @@
-// The run's dimmings hold the whole visible screen on windows of every shape:
-// the crash scrim (which also lies under the tow-truck offer), the pause
-// panel's cover and the offer's own background.
+// On windows of every shape the run's dimmings hold the whole visible screen
+// (the crash scrim, which also lies under the tow-truck offer, the pause
+// panel's cover and the offer's own background), and its heads-up display
+// lies along the visible screen's edges.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace rw::test {
 namespace {
 
-using RunCovers = VehicleRunTest;
+using RunScreenEdges = VehicleRunTest;
 
 struct Window {
   int w;
@@ -31,7 +32,7 @@ void expectHolds(const eng::Bounds& cover, const eng::Bounds& visible, const std
   EXPECT_GE(cover.yMax, visible.yMax - kSlack);
 }
 
-TEST_F(RunCovers, EveryDimmingHoldsTheVisibleScreen) {
+TEST_F(RunScreenEdges, EveryDimmingHoldsTheVisibleScreen) {
   for (const Window window : kWindows) {
     SCOPED_TRACE(std::to_string(window.w) + "x" + std::to_string(window.h));
     launch(window.w, window.h);
@@ -54,6 +55,33 @@ TEST_F(RunCovers, EveryDimmingHoldsTheVisibleScreen) {
     ASSERT_TRUE(truckGroup);
     expectHolds(truckGroup->child(0)->contentBounds(), visible, "tow offer background");
     EXPECT_TRUE(player().failMessageDisplay->isVisible()) << "the scrim dims the screen under the offer";
+  }
+}
+
+TEST_F(RunScreenEdges, TheHeadsUpDisplayLiesAlongTheEdgesTheWorldIsShownTo) {
+  constexpr double kInset = 20;  // the most any part keeps from its edge
+  for (const Window window : kWindows) {
+    SCOPED_TRACE(std::to_string(window.w) + "x" + std::to_string(window.h));
+    launch(window.w, window.h);
+    startDriving();
+    const eng::Bounds visible = app->display().screen().visibleArea();
+    const struct {
+      const char* name;
+      eng::Bounds bounds;
+      bool left;
+    } parts[] = {
+        {"pause button", game().pause_btn->contentBounds(), true},
+        {"mascot", game().message_widget->mascotImg()->contentBounds(), true},
+        {"rain gauge", player().waveIndicatorDisplay->contentBounds(), true},
+        {"distance and coins", player().state.player.statsTrackerDisplay->contentBounds(), false},
+    };
+    for (const auto& part : parts) {
+      SCOPED_TRACE(part.name);
+      const double gap = part.left ? part.bounds.xMin - visible.xMin : visible.xMax - part.bounds.xMax;
+      EXPECT_GE(gap, -1e-6);
+      EXPECT_LE(gap, kInset);
+    }
+    EXPECT_NEAR(game().pause_btn->contentBounds().yMin, visible.yMin, 1e-6);
   }
 }
 
