@@ -113,6 +113,7 @@ void App::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         display_.refreshScreen();
+        resizeHooks_.dispatch();
       }
       return;
     case SDL_KEYDOWN:
@@ -120,6 +121,7 @@ void App::handle(const SDL_Event& event) {
         const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         display_.refreshScreen();
+        resizeHooks_.dispatch();
       }
       return;
     default:

@@ -28,14 +28,12 @@ Game::Game(AppContext& context)
       context_(context),
       scope_(context.app.makeScope()),
       backScope_(context.app.makeScope()) {
-  resizeHook_ = context.app.eventHooks().add([this](const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onWindowResized();
-  });
+  resizeHook_ = context.app.resizeHooks().add([this] { onWindowResized(); });
 }
 
 Game::~Game() {
   stopListening();
-  context_.app.eventHooks().remove(resizeHook_);
+  context_.app.resizeHooks().remove(resizeHook_);
 }
 
 void Game::onWindowResized() {

@@ -294,7 +294,7 @@ class Game {
   eng::TouchListenerHandle touchListener_;
   eng::GyroscopeListenerHandle gyroscopeListener_;
   eng::AccelerometerListenerHandle accelerometerListener_;
-  eng::EventHooks::Key resizeHook_;
+  eng::ResizeHooks::Key resizeHook_;
 };
 
 }  // namespace rw

@@ -73,6 +73,27 @@ TEST(App, TickRunsItsStepsInTheDocumentedOrder) {
   EXPECT_EQ(app->frameCount(), 1);
 }
 
+// The resize hooks run after the screen has been read anew, before the event
+// hooks see the same event; other window events run none.
+TEST(App, AWindowResizeRunsTheResizeHooksOnce) {
+  const auto app = headlessApp();
+  ASSERT_TRUE(app);
+  Log log;
+  app->resizeHooks().add([&] { log.push_back("resize"); });
+  app->eventHooks().add([&](const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) log.push_back("event " + std::to_string(event.window.event));
+  });
+  for (const auto kind : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MOVED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = Uint8(kind);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  app->tick();
+  EXPECT_EQ(log, (Log{"resize", "event " + std::to_string(SDL_WINDOWEVENT_SIZE_CHANGED),
+                      "event " + std::to_string(SDL_WINDOWEVENT_MOVED)}));
+}
+
 TEST(App, VirtualClockAndRunLimits) {
   const auto app = headlessApp();
   ASSERT_TRUE(app);

@@ -62,6 +62,9 @@ using PumpHooks = ListenerList<PumpHookTag, double>;
 struct EventHookTag;
 // See every SDL event the tick takes from SDL's queue.
 using EventHooks = ListenerList<EventHookTag, const SDL_Event&>;
+struct ResizeHookTag;
+// Run when the window has changed size, once the screen metrics are read anew.
+using ResizeHooks = ListenerList<ResizeHookTag>;
 
 // The running app: renderer and display (stage, screen metrics), clock,
 // timers, tweens, per-frame listeners and scenes.
@@ -100,6 +103,7 @@ class App {
   Scenes& scenes() { return scenes_; }
   PumpHooks& pumpHooks() { return pumpHooks_; }
   EventHooks& eventHooks() { return eventHooks_; }
+  ResizeHooks& resizeHooks() { return resizeHooks_; }
   Scope makeScope() { return Scope(timers_, tweens_); }
 
   // One frame: a virtual clock moves on by `dtMs`, a real one reads the time.
@@ -136,6 +140,7 @@ class App {
   FrameListeners frameListeners_;
   PumpHooks pumpHooks_;
   EventHooks eventHooks_;
+  ResizeHooks resizeHooks_;
   // Scene views live in the stage's first child, so whatever a scene puts at
   // the top level (a heads-up display, a panel) stays in front of every view.
   // Each scene building its view is laid out in the whole window.
