@@ -40,15 +40,16 @@ void TowPanel::build() {
   game_.skip = false;
 
   truckGroup_ = display.newGroup(this);
-  const eng::Ref<eng::Rect> background =
-      screenCover(display, game_.screenLayout, *truckGroup_, {kBackgroundW, kBackgroundH}, {Game::kCentreX, Game::kCentreY});
+  const eng::Ref<eng::Rect> background = screenCover(display, game_.screenLayout, *truckGroup_,
+                                                     {kBackgroundW, kBackgroundH}, {Game::kCentreX, Game::kCentreY});
   background->setAlpha(0);
   towPanelImg_ = placedImage(display, *truckGroup_, "art/ui/Tow_Panel.png", kOfferW, kOfferH, 0, kOfferY);
   truck_timer_ = placedImage(display, *truckGroup_, "art/ui/tow_yellow.png", kBarW, kBarH, 0, kOfferY + kBarBelowOffer);
   if (truck_timer_) truck_timer_->setReferencePoint(eng::ReferencePoint::CenterLeft);
   skipImg_ = placedImage(display, *truckGroup_, "art/ui/skip_btn.png", kSkipW, kSkipH, 0, 0);
-  pinToEdges(display, game_.screenLayout, skipImg_,
-             [](const ScreenEdges& e) { return eng::Vec2{0, e.bottom - kSkipMargin - kSkipH / 2}; });
+  pinToEdges(display, game_.screenLayout, skipImg_, [](const ScreenEdges& e) {
+    return eng::Vec2{0, e.bottom - kSkipMargin - kSkipH / 2};
+  });
 
   eng::Touch& touch = context.input.touch();
   const eng::WeakRef<TowPanel> self = weakSelf(*this);

@@ -29,10 +29,11 @@ class ScreenLayout {
   // Puts part's reference point where at() says, now and at every relayout.
   void placeAt(eng::Display& display, const eng::Ref<eng::DisplayObject>& part,
                std::function<eng::Vec2(const eng::Screen&)> at) {
-    place<eng::DisplayObject>(display, part, [at = std::move(at)](eng::DisplayObject& placed, const eng::Screen& screen) {
-      const eng::Vec2 point = at(screen);
-      placed.setPosition(point.x, point.y);
-    });
+    place<eng::DisplayObject>(display, part,
+                              [at = std::move(at)](eng::DisplayObject& placed, const eng::Screen& screen) {
+                                const eng::Vec2 point = at(screen);
+                                placed.setPosition(point.x, point.y);
+                              });
   }
   // Every part still shown, laid out again by the screen as it is now.
   void relayout(eng::Display& display);

@@ -212,8 +212,8 @@ TEST_F(RunWindow, AResizedRunLaysItselfOutAgainInTheWholeWindowAndTheNextRunKeep
   const auto driveAgainShown = [&](const Png& shot) { return e2e::greenButtonAt(shot, narrower, 90, 745); };
   ASSERT_TRUE(showsUntil(driveAgainShown, "score_narrower"));
   click(narrower, 320, 750);
-  EXPECT_TRUE(showsUntil(
-      [&](const Png& shot) { return !driveAgainShown(shot) && laidOutIn(narrower)(shot); }, "drive_again_narrower"));
+  EXPECT_TRUE(showsUntil([&](const Png& shot) { return !driveAgainShown(shot) && laidOutIn(narrower)(shot); },
+                         "drive_again_narrower"));
   EXPECT_FALSE(game().waitExit(e2e::milliseconds(0))) << err();
 }
 

@@ -20,8 +20,8 @@ struct Window {
 };
 
 // 3:4 to 9:21 portrait, the content's own shape, and landscape.
-constexpr Window kWindows[] = {{768, 1024}, {1536, 2048}, {640, 960}, {720, 1560},
-                               {1080, 2340}, {900, 2100}, {1920, 1080}, {1024, 768}};
+constexpr Window kWindows[] = {{768, 1024},  {1536, 2048}, {640, 960},   {720, 1560},
+                               {1080, 2340}, {900, 2100},  {1920, 1080}, {1024, 768}};
 
 void expectHolds(const eng::Bounds& cover, const eng::Bounds& visible, const std::string& what) {
   SCOPED_TRACE(what);

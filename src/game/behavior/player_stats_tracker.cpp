@@ -47,8 +47,9 @@ void build(ObjectDef& obj) {
   eng::Display& display = game.context().app.display();
   state.statsTrackerDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *state.statsTrackerDisplay;
-  pinToScreen(display, game.screenLayout, state.statsTrackerDisplay,
-              [](const ScreenEdges& edges) { return eng::Vec2{edges.right, edges.top}; });
+  pinToScreen(display, game.screenLayout, state.statsTrackerDisplay, [](const ScreenEdges& edges) {
+    return eng::Vec2{edges.right, edges.top};
+  });
   const double distanceTop = kMargin;
   const double coinsTop = distanceTop + kRowH + kRowGap;
   state.d_bg = display.newImageRect(kRowImage, kRowW, kRowH, -kMargin - kRowW, distanceTop, &group);

@@ -41,8 +41,9 @@ void build(ObjectDef& player) {
   eng::Display& display = context.app.display();
   player.waveIndicatorDisplay = display.newGroup(game.gameHUD.get());
   eng::Group& group = *player.waveIndicatorDisplay;
-  pinToScreen(display, game.screenLayout, player.waveIndicatorDisplay,
-              [](const ScreenEdges& edges) { return eng::Vec2{edges.left + kMargin, edges.bottom - kMargin}; });
+  pinToScreen(display, game.screenLayout, player.waveIndicatorDisplay, [](const ScreenEdges& edges) {
+    return eng::Vec2{edges.left + kMargin, edges.bottom - kMargin};
+  });
 
   eng::Ref<eng::Rect> water = display.newRect(0, 0, kWaterW, kWaterH, &group);
   water->setFillColor(kWaterColor);
