@@ -1,6 +1,6 @@
 #pragma once
 
-// The input script of the headless runner (`rainway --input FILE`): one step
+// The input script of the headless runner (`--input FILE`): one step
 // a line, "at <ms> <action> ...", times in ms of the virtual clock since
 // launch, in order (a line may not go back in time), coordinates in content
 // units. Blank lines and lines starting with '#' are comments. Parsing needs
