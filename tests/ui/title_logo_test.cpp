@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "assets/art_pixels.hpp"
+#include "support/golden.hpp"
 #include "ui/menu_fixture.hpp"
 
 namespace rw::test {
@@ -84,26 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, TitleInView,
                                            eng::WindowSize{1536, 2048}, eng::WindowSize{1920, 1080}),
                          windowName);
 
-// The landscape title as it should look; the art is drawn the same on every
-// build, so only the smoothing of scaled pictures may differ a little.
+// The landscape title as it should look.
 TEST_F(MenuApp, TheLandscapeTitleLooksAsItsGoldenPicture) {
   window = {960, 540};
   launch();
   runFor(500);
-  // Kept where a failing run leaves it, to be looked at or taken as the new golden.
-  const std::string shot = (std::filesystem::temp_directory_path() / "title_960x540.png").string();
-  ASSERT_TRUE(app().saveScreenshot(shot));
-  const auto actual = art_test::Picture::loadFile(shot);
-  const auto golden = art_test::Picture::loadFile(RAINWAY_SOURCE_DIR "/tests/ui/golden/title_960x540.png");
-  ASSERT_TRUE(actual && golden) << "compare " << shot;
-  ASSERT_EQ(actual->width(), golden->width());
-  ASSERT_EQ(actual->height(), golden->height());
-  int off = 0;
-  for (int y = 0; y < golden->height(); ++y) {
-    for (int x = 0; x < golden->width(); ++x) off += art_test::near(actual->at(x, y), golden->at(x, y), 24) ? 0 : 1;
-  }
-  EXPECT_LE(off, golden->width() * golden->height() / 200) << "compare " << shot;
-  if (!HasFailure()) std::filesystem::remove(shot);
+  test_support::expectLooksAsGolden(app(), "tests/ui/golden/title_960x540.png");
 }
 
 }  // namespace
