@@ -15,11 +15,15 @@
 #include "engine/input.hpp"
 #include "engine/input_script.hpp"
 #include "engine/random.hpp"
+#include "engine/run_folders.hpp"
 #include "engine/run_options.hpp"
 #include "src/app/app_context.hpp"
 #include "src/app/startup.hpp"
 
 namespace {
+
+// What the game loads from its resource folder.
+constexpr const char* kResourceFolders[] = {"art", "sound", "fonts"};
 
 eng::AppConfig configFor(const eng::RunOptions& options) {
   eng::AppConfig config;
@@ -70,6 +74,13 @@ int main(int argc, char* argv[]) {
   }
 
   const eng::AppConfig config = configFor(options);
+  // The resources first, so that a launch they stop makes no folder.
+  std::optional<std::string> refusal = eng::checkResourceFolder(config.resourceDir, kResourceFolders);
+  if (!refusal && !config.documentsDir.empty()) refusal = eng::prepareDocumentsFolder(config.documentsDir);
+  if (refusal) {
+    std::fprintf(stderr, "rainway: %s\n", refusal->c_str());
+    return 2;
+  }
   auto created = eng::App::create(config);
   if (const auto* error = std::get_if<std::string>(&created)) {
     std::fprintf(stderr, "%s\n", error->c_str());
@@ -94,9 +105,8 @@ int main(int argc, char* argv[]) {
   }
 
   if (options.screenshot && !app.saveScreenshot(*options.screenshot)) {
-    std::fprintf(stderr, "rainway: cannot write the screenshot '%s': %s\n",
-                 options.screenshot->c_str(), eng::App::lastError().c_str());
-    return 1;
+    std::fprintf(stderr, "rainway: cannot write the screenshot \"%s\"\n", options.screenshot->c_str());
+    return 2;
   }
   return 0;
 }

@@ -41,6 +41,13 @@ class FileDescriptor {
   int fd_;
 };
 
+// Anything, a dangling link included.
+bool standsThere(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto type = std::filesystem::symlink_status(path, error).type();
+  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+}
+
 FileError failed(std::string operation, const std::filesystem::path& path) {
   return {std::move(operation), path, errno};
 }
@@ -84,14 +91,9 @@ std::filesystem::path userFolder(const std::string& organisation, const std::str
 
 std::filesystem::path Documents::pathOf(std::string_view name) const { return folder_ / name; }
 
-bool Documents::exists(std::string_view name) const {
-  std::error_code error;
-  const auto type = std::filesystem::symlink_status(pathOf(name), error).type();
-  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
-}
+bool Documents::exists(std::string_view name) const { return standsThere(pathOf(name)); }
 
-FileRead Documents::readWhole(std::string_view name, std::size_t maxBytes) const {
-  const std::filesystem::path path = pathOf(name);
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
   FileRead result;
   FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (!file.valid()) {
@@ -101,7 +103,7 @@ FileRead Documents::readWhole(std::string_view name, std::size_t maxBytes) const
       result.status = FileRead::Status::denied;
     } else {
       // A dangling link is something standing there, not an absent file.
-      result.status = cause == ENOENT && !exists(name) ? FileRead::Status::absent : FileRead::Status::failed;
+      result.status = cause == ENOENT && !standsThere(path) ? FileRead::Status::absent : FileRead::Status::failed;
     }
     return result;
   }
@@ -137,6 +139,18 @@ FileRead Documents::readWhole(std::string_view name, std::size_t maxBytes) const
     }
     result.text.append(buffer, static_cast<std::size_t>(got));
   }
+}
+
+bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  // Readable by others, as any file a tool writes: these are pictures and dumps, not the record.
+  FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+  if (!file.valid()) return false;
+  const bool written = FileOps().write(file.get(), bytes);
+  return file.close() && written;
+}
+
+FileRead Documents::readWhole(std::string_view name, std::size_t maxBytes) const {
+  return readWholeFile(pathOf(name), maxBytes);
 }
 
 std::optional<std::string> Documents::read(std::string_view name, std::size_t maxBytes) const {

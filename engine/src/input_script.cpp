@@ -2,13 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
+
+#include "engine/files.hpp"
 
 namespace eng {
 
 namespace {
+
+// Far past any script a person or a recorder writes.
+constexpr std::size_t kMostScriptBytes = 16 * 1024 * 1024;
 
 constexpr const char* kActions =
     "tap, tapimg, taptext, drag, gyro, accel, key back, suspend, resume, shot, dump";
@@ -156,11 +159,20 @@ std::variant<InputScript, ScriptError> parseInputScript(std::string_view text) {
 }
 
 std::variant<InputScript, ScriptError> loadInputScript(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ScriptError{0, "cannot read the input script"};
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseInputScript(text.str());
+  const FileRead found = readWholeFile(file, kMostScriptBytes);
+  switch (found.status) {
+    case FileRead::Status::read:
+      return parseInputScript(found.text);
+    case FileRead::Status::notRegular:
+      return ScriptError{0, "the input script is not a regular file"};
+    case FileRead::Status::tooLarge:
+      return ScriptError{0, "the input script is larger than 16 MB"};
+    case FileRead::Status::absent:
+    case FileRead::Status::denied:
+    case FileRead::Status::failed:
+      break;
+  }
+  return ScriptError{0, "cannot read the input script"};
 }
 
 }  // namespace eng

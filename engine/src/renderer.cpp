@@ -1,7 +1,12 @@
 #include "engine/renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/files.hpp"
+#include "png_encode.hpp"
 
 namespace eng {
 
@@ -47,7 +52,7 @@ std::unique_ptr<Renderer> Renderer::createWindowed(const std::string& title, int
 }
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int w, int h) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_BGRA32);
   SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!sdl) {
     SDL_FreeSurface(surface);
@@ -101,16 +106,25 @@ void Renderer::render(const Group& stage, const Screen& screen) {
   }
 }
 
+namespace {
+
+// SDL_image's writer reports success on a full disk, so the file is written here.
+bool writePng(const SDL_Surface& surface, const std::string& path) {
+  const std::optional<std::string> png = encodePng(surface);
+  return png && writeWholeFile(path, *png);
+}
+
+}  // namespace
+
 bool Renderer::saveScreenshot(const std::string& path) const {
-  if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+  if (surface_) return writePng(*surface_, path);
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_BGRA32);
   if (!shot) return false;
-  const bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                       shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, path.c_str()) == 0;
+  const bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_BGRA32, shot->pixels, shot->pitch) == 0 &&
+                  writePng(*shot, path);
   SDL_FreeSurface(shot);
   return ok;
 }

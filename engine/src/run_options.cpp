@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -13,7 +14,9 @@ namespace {
 constexpr const char* kUsage =
     "flags: --headless, --frames N, --seconds S, --window WxH, --docs DIR, --seed N, "
     "--draws N,N,..., --screenshot FILE, --resources DIR, --input FILE";
-constexpr long kMaxWindowSide = 16384;
+// Past what any display offers, a window only costs memory: 16384 on a side
+// is a 1 GB picture drawn once a frame.
+constexpr long kMaxWindowSide = 8192;
 
 template <class Int>
 std::optional<Int> parseWhole(std::string_view text, Int low, Int high) {
@@ -52,20 +55,20 @@ std::optional<std::vector<int>> parseDraws(std::string_view text) {
   }
 }
 
-std::optional<WindowSize> parseWindow(std::string_view text) {
+std::optional<WindowSize> parseWindow(std::string_view text, long most) {
   const std::size_t x = text.find('x');
   if (x == std::string_view::npos) {
     return std::nullopt;
   }
-  const auto width = parseWhole<long>(text.substr(0, x), 1, kMaxWindowSide);
-  const auto height = parseWhole<long>(text.substr(x + 1), 1, kMaxWindowSide);
+  const auto width = parseWhole<long>(text.substr(0, x), 1, most);
+  const auto height = parseWhole<long>(text.substr(x + 1), 1, most);
   if (!width || !height) {
     return std::nullopt;
   }
   return WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
-RunOptionsError badValue(const std::string& flag, const std::string& value, const char* wanted) {
+RunOptionsError badValue(const std::string& flag, const std::string& value, const std::string& wanted) {
   return {flag + " wants " + wanted + ", not '" + value + "'"};
 }
 
@@ -100,7 +103,10 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
         return badValue(flag, value, "a number of seconds, 0 or more");
       }
     } else if (flag == "--window") {
-      const auto window = parseWindow(value);
+      const auto window = parseWindow(value, kMaxWindowSide);
+      if (!window && parseWindow(value, std::numeric_limits<int>::max())) {
+        return badValue(flag, value, "at most " + std::to_string(kMaxWindowSide) + " pixels a side");
+      }
       if (!window) {
         return badValue(flag, value, "WIDTHxHEIGHT in pixels, such as 640x960");
       }

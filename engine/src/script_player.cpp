@@ -1,7 +1,6 @@
 #include "script_player.hpp"
 
-#include <fstream>
-
+#include "engine/files.hpp"
 #include "engine/image.hpp"
 #include "engine/json.hpp"
 #include "engine/stage_dump.hpp"
@@ -27,12 +26,6 @@ std::optional<Vec2> centreOfTopmost(const Ref<Group>& stage, const std::string& 
 }
 
 Vec2 along(Vec2 from, Vec2 to, double t) { return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}; }
-
-bool writeText(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
 
 }  // namespace
 
@@ -111,7 +104,7 @@ void ScriptPlayer::carryOut(const ScriptStep& step, double now) {
         } else if constexpr (std::is_same_v<A, script::Screenshot>) {
           if (!app_.saveScreenshot(action.file)) fail(step, "cannot write the screenshot \"" + action.file + "\"");
         } else if constexpr (std::is_same_v<A, script::Dump>) {
-          if (!writeText(action.file, dumpJson(dumpTree(*app_.stage())) + "\n")) {
+          if (!writeWholeFile(action.file, dumpJson(dumpTree(*app_.stage())) + "\n")) {
             fail(step, "cannot write the dump \"" + action.file + "\"");
           }
         }

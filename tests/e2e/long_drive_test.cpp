@@ -101,7 +101,7 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
   ASSERT_TRUE(binaryPicture.loaded() && inProcessPicture.loaded());
   ASSERT_EQ(binaryPicture.width(), inProcessPicture.width());
   std::size_t differing = 0;
-  for (int y = 0; y < kTopStrip; ++y) {
+  for (int y = 0; y < binaryPicture.height(); ++y) {
     for (int x = 0; x < binaryPicture.width(); ++x) differing += !(binaryPicture.at(x, y) == inProcessPicture.at(x, y));
   }
   EXPECT_EQ(differing, 0U);

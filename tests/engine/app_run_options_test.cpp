@@ -46,6 +46,7 @@ TEST(RunOptions, ReadsEveryFlag) {
   EXPECT_EQ(parsed({"--frames", "0"}).frames, 0);
   EXPECT_EQ(parsed({"--draws", "1,6,-2,1"}).draws, (std::vector<int>{1, 6, -2, 1}));
   EXPECT_EQ(parsed({"--draws", "3"}).draws, std::vector<int>{3});
+  EXPECT_EQ(parsed({"--window", "8192x8192"}).window.height, 8192);
 }
 
 TEST(RunOptions, BadInputGivesOneLineNamingTheProblem) {
@@ -67,6 +68,9 @@ TEST(RunOptions, BadInputGivesOneLineNamingTheProblem) {
       {{"--window", "0x960"}, "'0x960'"},
       {{"--window", "720x"}, "'720x'"},
       {{"--window", "99999x960"}, "'99999x960'"},
+      // Past what a display offers: a picture of gigabytes drawn every frame.
+      {{"--window", "16384x16384"}, "at most 8192 pixels a side"},
+      {{"--window", "640x8193"}, "at most 8192 pixels a side"},
       {{"--seed", "4294967296"}, "'4294967296'"},
       {{"--draws", ""}, "--draws wants"},
       {{"--draws", "1,,2"}, "'1,,2'"},

@@ -55,6 +55,13 @@ struct FileRead {
   std::optional<FileError> error;
 };
 
+// The whole content of a regular file of at most maxBytes. Opening never blocks, so a FIFO
+// or a device there is found out rather than waited on.
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+// Creates or truncates the file and writes all of it; false when any step fails (a missing
+// folder, a full disk).
+bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
 // The app's documents folder: every file the game keeps between launches lives here.
 class Documents {
  public:
@@ -66,8 +73,7 @@ class Documents {
 
   // Whether anything, a dangling link included, stands at the name.
   bool exists(std::string_view name) const;
-  // The whole content of a regular file of at most maxBytes. Opening never blocks, so a
-  // FIFO or a device at the name is found out rather than waited on.
+  // readWholeFile of the name.
   FileRead readWhole(std::string_view name, std::size_t maxBytes) const;
   // The whole content; nothing when readWhole finds none.
   std::optional<std::string> read(std::string_view name, std::size_t maxBytes) const;
