@@ -140,6 +140,22 @@ TEST_F(InputFromSdl, BackKeyQuitsOnlyWhenNoListenerConsumesIt) {
   }
 }
 
+// A key listener may feed a key: every listener hears the nested one first.
+TEST_F(InputFromSdl, AKeyFedFromInsideAListenerReachesEveryListener) {
+  std::vector<SDL_Scancode> heard;
+  for (int i = 0; i < 2; ++i) {
+    input().keys().addListener([&, i](const KeyEvent& e) {
+      heard.push_back(e.scancode);
+      if (i == 0 && e.scancode == SDL_SCANCODE_SPACE) input().keys().feed({KeyPhase::down, SDL_SCANCODE_A});
+      return false;
+    });
+  }
+  push(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  app().tick();
+  EXPECT_EQ(heard, (std::vector<SDL_Scancode>{SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_A,
+                                              SDL_SCANCODE_SPACE}));
+}
+
 TEST_F(InputFromSdl, HeldKeyRepeatsAndRemovedListenersHearNothing) {
   int heard = 0;
   const KeyListenerHandle handle = input().keys().addListener([&](const KeyEvent&) {

@@ -44,6 +44,26 @@ TEST_F(ListenersFixture, RemovalDuringDispatch) {
   EXPECT_EQ(listeners.count(), 1u);
 }
 
+// A listener may dispatch the list again: the nested dispatch runs every
+// listener, the running one too; one removed in there runs no more.
+TEST_F(ListenersFixture, ADispatchFromInsideAListenerRunsEveryListener) {
+  eng::FrameListenerHandle removed;
+  listeners.add([&](double now) {
+    ran.push_back("outer " + std::to_string(int(now)));
+    if (now == 1) listeners.dispatch(2);
+  });
+  removed = listeners.add([&](double now) {
+    ran.push_back("removed " + std::to_string(int(now)));
+    listeners.remove(removed);
+  });
+  addNamed("last");
+  listeners.dispatch(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"outer 1", "outer 2", "removed 2", "last", "last"}));
+  ran.clear();
+  listeners.dispatch(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"outer 3", "last"}));
+}
+
 TEST_F(ListenersFixture, AddedDuringDispatchRunsFromNextFrame) {
   bool added = false;
   listeners.add([&](double) {

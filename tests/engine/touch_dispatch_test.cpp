@@ -201,6 +201,40 @@ TEST_F(TouchDispatch, RemovalDuringDispatch) {
   EXPECT_EQ(log, (Log{"below ended"}));
 }
 
+// A listener may feed a touch: the nested events reach the objects and the
+// app-wide listeners, the feeding listener included, and the outer event
+// then goes on down the line.
+TEST_F(TouchDispatch, AListenerFeedingATouchIsSafeWhereverItListens) {
+  for (const bool appWide : {false, true}) {
+    SCOPED_TRACE(appWide ? "app-wide" : "object");
+    log.clear();
+    const Ref<Rect> below = rect(0, 0, 100, 100);
+    const Ref<Rect> feeder = rect(0, 0, 100, 100);
+    listen(below, "below", false);
+    const auto feed = [&](const TouchEvent& e) {
+      log.push_back("feeder " + std::to_string(e.id) + " " + phaseName(e.phase));
+      if (e.id == 1) tap({e.x, e.y}, 2);
+      return false;
+    };
+    const TouchListenerHandle feeding = appWide ? touch.addAppListener(feed) : touch.addListener(feeder, feed);
+    const TouchListenerHandle last = touch.addAppListener([&](const TouchEvent& e) {
+      log.push_back("app " + std::to_string(e.id) + " " + phaseName(e.phase));
+      return false;
+    });
+    touch.feed(TouchPhase::began, 1, {10, 10});
+    const Log onObject{"feeder 1 began", "feeder 2 began", "below began", "app 2 began",
+                     "feeder 2 ended", "below ended", "app 2 ended", "below began", "app 1 began"};
+    const Log onApp{"below began", "feeder 1 began", "below began", "feeder 2 began", "app 2 began",
+                  "below ended", "feeder 2 ended", "app 2 ended", "app 1 began"};
+    EXPECT_EQ(log, appWide ? onApp : onObject);
+    touch.removeListener(feeding);
+    touch.removeListener(last);
+    below->removeSelf();
+    feeder->removeSelf();
+    touch.feed(TouchPhase::ended, 1, {10, 10});
+  }
+}
+
 TEST_F(TouchDispatch, FocusOfARemovedObjectIsDropped) {
   const Ref<Rect> below = rect(0, 0, 100, 100);
   listen(below, "below", false);

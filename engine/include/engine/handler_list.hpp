@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/slot_map.hpp"
@@ -11,14 +12,15 @@ namespace eng {
 // Handlers that each say whether they consumed an event. A dispatch offers the
 // event to the handlers present when it starts, in the order they were added,
 // until one consumes it. One added meanwhile waits for the next dispatch; one
-// removed meanwhile (itself or another) is not called again.
+// removed meanwhile (itself or another) is not called again. A handler may
+// dispatch to the same list again: the nested dispatch calls it too.
 template <class Tag, class Event>
 class HandlerList {
  public:
   using Handler = std::function<bool(const Event&)>;
   using Key = Handle<Tag>;
 
-  Key add(Handler handler) { return handlers_.insert(std::move(handler)); }
+  Key add(Handler handler) { return handlers_.insert(std::make_shared<const Handler>(std::move(handler))); }
   // True when the handler was still registered.
   bool remove(Key key) { return handlers_.erase(key); }
   bool contains(Key key) const { return handlers_.contains(key); }
@@ -36,16 +38,16 @@ class HandlerList {
     bool consumed = false;
     handlers_.forEachInOrder([&](Key key) {
       if (consumed || !stillOpen()) return;
-      // Called from a local so that a handler may remove itself while it runs.
-      Handler handler = std::move(*handlers_.find(key));
-      consumed = handler(event);
-      if (Handler* slot = handlers_.find(key)) *slot = std::move(handler);
+      // Shared, so that one removed while it runs lives to its end and one
+      // running stays in its slot for a nested dispatch.
+      const std::shared_ptr<const Handler> handler = *handlers_.find(key);
+      consumed = (*handler)(event);
     });
     return consumed;
   }
 
  private:
-  SlotMap<Handler, Tag> handlers_;
+  SlotMap<std::shared_ptr<const Handler>, Tag> handlers_;
 };
 
 }  // namespace eng
