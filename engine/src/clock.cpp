@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace eng {
 
-Clock::Clock(bool isVirtualClock, std::uint64_t start) : virtual_(isVirtualClock), start_(start) {}
+Clock::Clock(bool isVirtualClock, std::uint64_t start) : virtual_(isVirtualClock), counted_(start) {}
 
 Clock Clock::makeReal() { return Clock(false, SDL_GetPerformanceCounter()); }
 
@@ -17,8 +19,11 @@ void Clock::advance(double dtMs) {
     }
     return;
   }
-  const std::uint64_t ticks = SDL_GetPerformanceCounter() - start_;
-  now_ = static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  const std::uint64_t counter = SDL_GetPerformanceCounter();
+  const double elapsedMs = static_cast<double>(counter - counted_) * 1000.0 /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+  counted_ = counter;
+  now_ += std::min(elapsedMs, kMostFrameMs);
 }
 
 }  // namespace eng

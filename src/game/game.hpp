@@ -234,6 +234,7 @@ class Game {
   // The frame (game_frame.cpp, game_rotation.cpp).
   void stateStep(double dt);
   void normalStep(double dt);
+  void updateObjects(double dt);
   void rotationStep(double dt);
   void finishRotation();
   void lean();

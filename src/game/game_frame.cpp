@@ -1,9 +1,11 @@
 // The per-frame handler, the lasting states and the input relays.
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/constants/constants.hpp"
 #include "data/sound_groups.hpp"
+#include "engine/clock.hpp"
 #include "src/game/game_hooks.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
@@ -151,15 +153,26 @@ void Game::stateStep(double dt) {
 
 void Game::normalStep(double dt) {
   if (!game_paused) {
-    // The list is not re-sorted during the walk; an update may still add to it.
-    const std::size_t count = objects.size();
-    for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
-      const eng::Ref<ObjectDef> obj = objects[i];
-      obj->update(dt);
+    // Hit tests compare where things stand after each update, so a frame
+    // longer than the real clock ever gives (a long virtual step) goes in
+    // pieces that each move the car less than it takes to cross the thinnest
+    // hazard; a crash or a turn ends the frame where it happened.
+    const int pieces = std::max(1, static_cast<int>(std::ceil((dt - eng::kTimeSlackMs) / eng::kMostFrameMs)));
+    for (int piece = 0; piece < pieces && curState == RunState::normal && !player->gameover; ++piece) {
+      updateObjects(dt / pieces);
     }
-    if (!player->gameover) gameView->setY(gameView->y() - player->move_vel_y.value_or(0) * dt / 1000);
   }
   drainKillQueue();
+}
+
+void Game::updateObjects(double dt) {
+  // The list is not re-sorted during the walk; an update may still add to it.
+  const std::size_t count = objects.size();
+  for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
+    const eng::Ref<ObjectDef> obj = objects[i];
+    obj->update(dt);
+  }
+  if (!player->gameover) gameView->setY(gameView->y() - player->move_vel_y.value_or(0) * dt / 1000);
 }
 
 void Game::bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt) {

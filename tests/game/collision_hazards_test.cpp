@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/obstacle_support.hpp"
+#include "data/constants/constants.hpp"
+#include "engine/clock.hpp"
 #include "src/game/behavior/obstacles_hit_shapes.hpp"
 
 namespace rw::test {
@@ -54,6 +56,44 @@ TEST_F(HazardTest, OfTwoHazardsInOneFrameTheFirstToUpdateEndsTheRun) {
   EXPECT_EQ(count(out, "Crashed: Street Lamp"), 1);
   EXPECT_EQ(count(out, "Crashed: Tree"), 0);
 }
+
+struct LongFrame {
+  const char* name;
+  ObstacleKind kind;
+  HitRect hit;
+  CrashReason reason;
+  // One frame this long carries the car at top speed from short of the hazard
+  // to well past it.
+  double frameMs;
+};
+
+class LongFrameTest : public ObstacleTest, public ::testing::WithParamInterface<LongFrame> {};
+
+// However long the frame (a stall on the real clock, a long step on a
+// virtual one), a hazard the car crosses in it ends the run.
+TEST_P(LongFrameTest, AHazardCrossedInOneFrameEndsTheRun) {
+  const LongFrame& c = GetParam();
+  startAndStop();
+  const eng::Bounds car = this->car().contentBounds();
+  // The hit shape's bottom edge 40 units ahead of the car's front, in its lane.
+  const double gap = 40;
+  const double bottom = c.hit.y + c.hit.height / 2;
+  lend(c.kind, {car.centerX() - c.hit.x, car.yMin - gap - bottom});
+  const double crossing = gap + c.hit.height + car.height();
+  ASSERT_GT(-kConstants.PLAYER_MAX_SPEED * c.frameMs / 1000, crossing + 100);
+  this->car().move_vel_y = kConstants.PLAYER_MAX_SPEED;
+  tick(c.frameMs);
+  EXPECT_TRUE(this->car().gameover);
+  EXPECT_EQ(this->car().theReason, c.reason);
+}
+
+const LongFrame kLongFrames[] = {
+    {"tree_400ms", ObstacleKind::trees, kTreeHit, CrashReason::tree, 400},
+    {"tree_1s", ObstacleKind::trees, kTreeHit, CrashReason::tree, 1000},
+    {"streetlamp_300ms", ObstacleKind::streetlamps, kStreetlampHit, CrashReason::streetlamp, 300},
+};
+INSTANTIATE_TEST_SUITE_P(Hazards, LongFrameTest, ::testing::ValuesIn(kLongFrames),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class PuddleTest : public ObstacleTest {
  protected:
