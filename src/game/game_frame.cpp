@@ -158,8 +158,10 @@ void Game::normalStep(double dt) {
     // pieces that each move the car less than it takes to cross the thinnest
     // hazard; a crash or a turn ends the frame where it happened.
     const int pieces = std::max(1, static_cast<int>(std::ceil((dt - eng::kTimeSlackMs) / eng::kMostFrameMs)));
-    for (int piece = 0; piece < pieces && curState == RunState::normal && !player->gameover; ++piece) {
+    const bool over = player->gameover;
+    for (int piece = 0; piece < pieces; ++piece) {
       updateObjects(dt / pieces);
+      if (curState != RunState::normal || player->gameover != over) break;
     }
   }
   drainKillQueue();

@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 // A road like any other.
 constexpr std::uint32_t kSeed = 11;
-// The pause button, the distance and the coins.
-constexpr int kTopStrip = 120;
 
 class LongDrive : public LongDriveApp {
  protected:
@@ -60,6 +58,8 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
 
   // The mark: what the binary is to show there, a picture and the display tree.
   const std::string toMark = console();
+  // On a turned road, so that the pictures below compare turned road tiles.
+  ASSERT_NE(game().world_rot, 0);
   screenshot("mark.png");
   const std::string markTree = eng::dumpJson(eng::dumpTree(*app().stage())) + "\n";
   driver.recorder().note("shot mark.png");
@@ -89,10 +89,7 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
   EXPECT_NE(run.out.find("SIM ANALYTICS: \tCrashed", toMark.size()), std::string::npos);
 
   // At the mark the binary shows the same display tree, its heads-up display
-  // the distance. Its picture agrees with the in-process one over the
-  // display's top strip; below it, SDL's software renderer draws the turned
-  // road tiles differently in another process (it reads freed memory while
-  // drawing them), so only the tree holds there.
+  // the distance, and the same picture to the pixel, turned road tiles and all.
   const std::string binaryTree = e2e::slurp(runnerDir() / "mark.json");
   EXPECT_EQ(binaryTree, markTree);
   EXPECT_GE(shownFeet(binaryTree), kMarkFeet);
@@ -100,6 +97,7 @@ TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {
   const e2e::Png inProcessPicture(docs.path() / "mark.png");
   ASSERT_TRUE(binaryPicture.loaded() && inProcessPicture.loaded());
   ASSERT_EQ(binaryPicture.width(), inProcessPicture.width());
+  ASSERT_EQ(binaryPicture.height(), inProcessPicture.height());
   std::size_t differing = 0;
   for (int y = 0; y < binaryPicture.height(); ++y) {
     for (int x = 0; x < binaryPicture.width(); ++x) differing += !(binaryPicture.at(x, y) == inProcessPicture.at(x, y));
