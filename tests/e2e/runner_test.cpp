@@ -43,32 +43,42 @@ TEST_F(RunnerFixture, BadFlagsStopWithCodeTwoAndOneLine) {
   }
 }
 
-// Each stops before anything runs, saying what is wrong in one line.
-TEST_F(RunnerFixture, UnusableFoldersFilesAndSizesStopWithCodeTwoAndOneLine) {
+// Files and folders the runner cannot use, and sizes past any display, stop
+// before anything runs; a picture or a tree that cannot be written (a missing
+// folder, a full disk) stops the run. Each says what is wrong in one line.
+TEST_F(RunnerFixture, UnusableFilesFoldersAndSizesStopWithCodeTwoAndOneLine) {
   write("notes.txt", "not a folder");
+  write("shot.txt", "at 50 shot /dev/full\n");
+  write("dump.txt", "at 50 dump /dev/full\n");
   std::filesystem::create_directory(dir / "empty");
   // Past the bound of a script without writing it: a sparse file.
   std::ofstream(dir / "big.txt").close();
   std::filesystem::resize_file(dir / "big.txt", 17 << 20);
+  const std::string ran = "Game is running.\n";
   struct Case {
     std::string args;
     std::string err;
+    std::string out;
   };
   const Case cases[] = {
-      {"--docs notes.txt", "rainway: the documents folder 'notes.txt' is not a folder\n"},
-      {"--docs notes.txt/inner", "rainway: cannot make the documents folder 'notes.txt/inner': Not a directory\n"},
-      {"--docs . --resources empty", "rainway: the resources folder 'empty' has no art/ folder\n"},
-      {"--docs . --input /dev/zero", "rainway: /dev/zero: the input script is not a regular file\n"},
-      {"--docs . --input empty", "rainway: empty: the input script is not a regular file\n"},
-      {"--docs . --input big.txt", "rainway: big.txt: the input script is larger than 16 MB\n"},
-      {"--docs . --window 16384x16384", "rainway: --window wants at most 8192 pixels a side, not '16384x16384'\n"},
+      {"--docs notes.txt", "rainway: the documents folder 'notes.txt' is not a folder\n", ""},
+      {"--docs notes.txt/inner", "rainway: cannot make the documents folder 'notes.txt/inner': Not a directory\n", ""},
+      {"--docs . --resources empty", "rainway: the resources folder 'empty' has no art/ folder\n", ""},
+      {"--docs . --input /dev/zero", "rainway: /dev/zero: the input script is not a regular file\n", ""},
+      {"--docs . --input empty", "rainway: empty: the input script is not a regular file\n", ""},
+      {"--docs . --input big.txt", "rainway: big.txt: the input script is larger than 16 MB\n", ""},
+      {"--docs . --window 16384x16384", "rainway: --window wants at most 8192 pixels a side, not '16384x16384'\n", ""},
+      {"--docs . --screenshot nowhere/out.png", "rainway: cannot write the screenshot \"nowhere/out.png\"\n", ran},
+      {"--docs . --screenshot /dev/full", "rainway: cannot write the screenshot \"/dev/full\"\n", ran},
+      {"--docs . --input shot.txt", "rainway: shot.txt:1: cannot write the screenshot \"/dev/full\"\n", ran},
+      {"--docs . --input dump.txt", "rainway: dump.txt:1: cannot write the dump \"/dev/full\"\n", ran},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const Result result = run("--headless --frames 5 " + c.args);
+    const Result result = run("--headless --frames 10 " + c.args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, c.err);
-    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_EQ(result.out, c.out);
   }
 }
 
@@ -76,30 +86,6 @@ TEST_F(RunnerFixture, AMissingDocumentsFolderIsMadeAndKeepsTheRecord) {
   const Result result = run("--headless --frames 5 --docs new/deeper");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "new/deeper/player_data.txt"));
-}
-
-// A picture or a tree that cannot be written, into a missing folder or onto a
-// full disk, fails the run.
-TEST_F(RunnerFixture, AnUnwrittenScreenshotOrDumpStopsWithCodeTwo) {
-  write("shot.txt", "at 50 shot /dev/full\n");
-  write("dump.txt", "at 50 dump /dev/full\n");
-  struct Case {
-    std::string args;
-    std::string err;
-  };
-  const Case cases[] = {
-      {"--screenshot nowhere/out.png", "rainway: cannot write the screenshot \"nowhere/out.png\"\n"},
-      {"--screenshot /dev/full", "rainway: cannot write the screenshot \"/dev/full\"\n"},
-      {"--input shot.txt", "rainway: shot.txt:1: cannot write the screenshot \"/dev/full\"\n"},
-      {"--input dump.txt", "rainway: dump.txt:1: cannot write the dump \"/dev/full\"\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const Result result = run("--headless --frames 10 --docs . " + c.args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(result.out, "Game is running.\n");
-  }
 }
 
 TEST_F(RunnerFixture, WindowWithoutADisplayPointsToHeadless) {
