@@ -162,8 +162,6 @@ bool App::saveScreenshot(const std::string& path) {
   return renderer_->saveScreenshot(path);
 }
 
-std::string App::lastError() { return SDL_GetError(); }
-
 void App::keepScreenOn() { SDL_DisableScreenSaver(); }
 
 }  // namespace eng

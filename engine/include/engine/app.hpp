@@ -117,8 +117,6 @@ class App {
 
   // Draws the stage as it stands and writes the whole window as a PNG.
   bool saveScreenshot(const std::string& path);
-  // Why the platform's last call failed.
-  static std::string lastError();
   // Neither dims nor sleeps the screen while the app runs.
   static void keepScreenOn();
 
