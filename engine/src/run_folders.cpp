@@ -1,7 +1,5 @@
 #include "engine/run_folders.hpp"
 
-#include <unistd.h>
-
 #include <system_error>
 
 namespace eng {
@@ -29,9 +27,6 @@ std::optional<std::string> prepareDocumentsFolder(const std::filesystem::path& f
     if (error) return "cannot make the documents folder " + quoted(folder) + ": " + error.message();
   }
   if (!isFolder(folder)) return "the documents folder " + quoted(folder) + " is not a folder";
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    return "cannot write in the documents folder " + quoted(folder);
-  }
   return std::nullopt;
 }
 
