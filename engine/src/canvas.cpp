@@ -111,6 +111,7 @@ void Canvas::begin(double pixelsPerUnit) {
   if (software_) SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
   texture_ = nullptr;
   mode_ = BlendMode::Normal;
+  batchOpaque_ = true;
   vertices_.clear();
   indices_.clear();
 }
@@ -127,12 +128,15 @@ void Canvas::flush() {
   send(vertices_, indices_);
   vertices_.clear();
   indices_.clear();
+  batchOpaque_ = true;
 }
 
 void Canvas::send(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   SDL_BlendMode sdl = SDL_BLENDMODE_BLEND;
   switch (mode_) {
-    case BlendMode::Normal: break;
+    case BlendMode::Normal:
+      if (batchOpaque_) sdl = SDL_BLENDMODE_NONE;
+      break;
     case BlendMode::Add: sdl = SDL_BLENDMODE_ADD; break;
     case BlendMode::Multiply: sdl = SDL_BLENDMODE_MUL; break;
     case BlendMode::Screen:
@@ -157,6 +161,7 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
                   BlendMode mode) {
   if (c.a == 0 || outline.size() < 3 || !solid_) return;
   use(solid_->sdl(), mode);
+  batchOpaque_ = false;
   shape_.clear();
   for (const Vec2& p : outline) {
     const Vec2 q = toPixels.apply(p);
@@ -207,6 +212,7 @@ void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool clo
   const std::size_t n = path.size();
   if (c.a == 0 || width <= 0 || n < 2 || !solid_) return;
   use(solid_->sdl(), mode);
+  batchOpaque_ = false;
   const double half = width / 2;
   // Outer and inner edge of the band at each point.
   band_.clear();
@@ -238,6 +244,8 @@ void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRe
                    const Box& dst, SDL_Color c, BlendMode mode) {
   if (c.a == 0) return;
   use(texture.sdl(), mode);
+  const bool opaque = texture.opaque() && c.a == 255;
+  batchOpaque_ = batchOpaque_ && opaque;
   const float tw = float(texture.width());
   const float th = float(texture.height());
   const float u0 = src.x / tw, v0 = src.y / th;
@@ -252,6 +260,7 @@ void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRe
                               {at(dst.x, dst.y + dst.h), c, {u0, v1}}};
   if (software_ && !upright(toPixels)) {
     flush();
+    batchOpaque_ = opaque;
     cutIntoCells(quad);
   } else if (software_) {
     showOnly(quad);

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/visible_walk.hpp"
+
 namespace eng {
 
 Display::Display(Renderer& renderer)
@@ -91,6 +93,35 @@ std::vector<Ref<Texture>> Display::prefetch(const std::vector<ImageUse>& images)
   files.reserve(images.size());
   for (const ImageUse& image : images) files.push_back(fileFor(image));
   return renderer_.textures().prefetch(files);
+}
+
+namespace {
+
+// Drawn over all of the area unblended, at full alpha and upright.
+bool hides(const Image& image, const Bounds& area) {
+  const Ref<Texture>& texture = image.texture();
+  if (!texture || !texture->opaque() || image.blendMode() != BlendMode::Normal || image.fillColor().a != 255) {
+    return false;
+  }
+  double alpha = image.alpha();
+  for (Ref<Group> up = image.parent(); up; up = up->parent()) alpha *= up->alpha();
+  const Affine m = image.contentTransform();
+  if (alpha < 1 || m.b != 0 || m.c != 0) return false;
+  const Bounds b = image.contentBounds();
+  return b.xMin <= area.xMin && b.yMin <= area.yMin && b.xMax >= area.xMax && b.yMax >= area.yMax;
+}
+
+}  // namespace
+
+const DisplayObject* Display::cover() const {
+  const Bounds area = screen_.visibleArea();
+  const DisplayObject* found = nullptr;
+  walkTopmostFirst(stage_, [&](const Ref<DisplayObject>& object) {
+    const auto* image = dynamic_cast<const Image*>(object.get());
+    if (image && hides(*image, area)) found = image;
+    return found != nullptr;
+  });
+  return found;
 }
 
 std::filesystem::path Display::fileFor(const ImageUse& image) const {

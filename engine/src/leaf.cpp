@@ -1,5 +1,7 @@
 #include "engine/leaf.hpp"
 
+#include "engine/canvas.hpp"
+
 namespace eng {
 
 namespace {
@@ -55,6 +57,7 @@ void Leaf::setFillColor(Color c) {
 }
 
 void Leaf::draw(Canvas& canvas, const Affine& parentToPixels, double parentAlpha) const {
+  if (canvas.passesOver(*this)) return;
   double a = 0;
   if (!shown(parentAlpha, a)) return;
   paint(canvas, parentToPixels * localTransform(), a);

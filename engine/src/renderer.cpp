@@ -91,12 +91,13 @@ Screen Renderer::screen() const {
   return Screen(ww, wh, pw, ph);
 }
 
-void Renderer::render(const Group& stage, const Screen& screen) {
+void Renderer::render(const Group& stage, const Screen& screen, const DisplayObject* cover) {
   const Color bg = screen.backgroundColor();
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(sdl_);
   canvas_.begin(screen.pixelsPerUnit());
+  canvas_.coverFrom(cover);
   stage.draw(canvas_, screen.contentToPixels(), 1.0);
   canvas_.flush();
   if (window_) {

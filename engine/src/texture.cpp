@@ -46,8 +46,8 @@ bool Texture::redraw(const SDL_Surface* surface, int rows) {
   return true;
 }
 
-Texture::Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner)
-    : tex_(tex), w_(w), h_(h), owner_(owner) {
+Texture::Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque)
+    : tex_(tex), w_(w), h_(h), opaque_(opaque), owner_(owner) {
   owner->bytesInUse += bytes();
 }
 
@@ -67,7 +67,7 @@ Ref<Texture> blankFor(const Ref<TextureOwner>& owner, const PngDecode& decode) {
   if (!tex) return nullptr;
   // As SDL sets it for a surface of such pixels.
   SDL_SetTextureBlendMode(tex, decode.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(tex, decode.width(), decode.height(), owner);
+  return std::make_shared<Texture>(tex, decode.width(), decode.height(), owner, decode.opaque());
 }
 
 }  // namespace

@@ -39,9 +39,21 @@ class Canvas {
   // Strokes a path with a band of the given width centred on it.
   void stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width,
               SDL_Color c, BlendMode mode);
-  // Draws src (texture pixels) of a texture into dst (own coordinates).
+  // Draws src (texture pixels) of a texture into dst (own coordinates). An
+  // opaque texture drawn at full alpha in the normal mode is not blended.
   void image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src, const Box& dst,
              SDL_Color c, BlendMode mode);
+
+  // Until `cover` is drawn, everything before it in drawing order is passed
+  // over: it hides all of that. Nullptr draws all.
+  void coverFrom(const DisplayObject* cover) { cover_ = cover; }
+  // Whether an object is passed over; the cover itself ends the passing.
+  bool passesOver(const DisplayObject& object) {
+    if (!cover_) return false;
+    if (&object != cover_) return true;
+    cover_ = nullptr;
+    return false;
+  }
 
  private:
   void use(SDL_Texture* texture, BlendMode mode);
@@ -69,6 +81,9 @@ class Canvas {
   double ppu_ = 1;
   SDL_Texture* texture_ = nullptr;
   BlendMode mode_ = BlendMode::Normal;
+  // Every quad of the batch opaque at full alpha.
+  bool batchOpaque_ = true;
+  const DisplayObject* cover_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Vec2> band_;

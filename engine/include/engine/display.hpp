@@ -121,11 +121,14 @@ class Display {
   // See TextureCache::decodedOnDemand.
   std::size_t decodedOnDemand() const { return renderer_.textures().decodedOnDemand(); }
 
-  void render() { renderer_.render(*stage_, screen_); }
+  // Draws the stage, from its topmost opaque picture that hides the whole
+  // window (a panel's backdrop) up, when there is one.
+  void render() { renderer_.render(*stage_, screen_, cover()); }
 
  private:
   template <class T>
   Ref<T> adopt(Ref<T> object, Group* parent);
+  const DisplayObject* cover() const;
   // The file a factory takes the image from.
   std::filesystem::path fileFor(const ImageUse& image) const;
 

@@ -31,7 +31,8 @@ class Renderer {
   Screen screen() const;
 
   // Clears to the background colour, draws the stage and shows the result.
-  void render(const Group& stage, const Screen& screen);
+  // Everything drawn before `cover` (when given) is passed over.
+  void render(const Group& stage, const Screen& screen, const DisplayObject* cover = nullptr);
   // The last render as a PNG. False on failure.
   bool saveScreenshot(const std::string& path) const;
 

@@ -41,7 +41,8 @@ class Texture {
   // A transparent texture of 32-bit ARGB pixels, to be drawn into again and
   // again with redraw (texts). Nullptr when it cannot be made.
   static Ref<Texture> writable(const Ref<TextureOwner>& owner, int w, int h);
-  Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner);
+  // Opaque: a file's pixels that have no alpha, which draw without blending.
+  Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -53,6 +54,7 @@ class Texture {
   // False while a file's pixels are still being decoded ahead of their use
   // (see TextureCache::prefetch): such a texture is only held, never drawn.
   bool ready() const { return ready_; }
+  bool opaque() const { return opaque_; }
   // A writable texture only: the first rows of the ARGB surface (none:
   // nothing) copied into the top-left corner, everything else cleared. False
   // when they do not fit.
@@ -65,6 +67,7 @@ class Texture {
   int w_;
   int h_;
   bool ready_ = true;
+  bool opaque_;
   WeakRef<TextureOwner> owner_;
 };
 
