@@ -38,5 +38,7 @@ if [[ ! -f "$build/compile_commands.json" ]]; then
 fi
 mapfile -t units < <(git ls-files 'engine/*.cpp' 'art/*.cpp' 'src/*.cpp' 'data/*.cpp')
 echo "lint: clang-tidy over ${#units[@]} files, $jobs at a time"
-printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
+# Only the findings: tidy's count of the system headers' warnings it hid is noise.
+printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 1 bash -c \
+  'set -o pipefail; clang-tidy-14 -p "$0" --quiet "$1" 2>&1 | { grep -v "^[0-9]* warnings\? generated\.$" || true; }' "$build"
 echo "lint: clean"

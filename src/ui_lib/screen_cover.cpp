@@ -6,7 +6,7 @@ namespace rw {
 
 eng::Ref<eng::Rect> screenCover(eng::Display& display, ScreenLayout& layout, eng::Group& parent, CoverSize size,
                                 eng::Vec2 parentOrigin) {
-  const eng::Ref<eng::Rect> cover = display.newRect(0, 0, size.w, size.h, &parent);
+  eng::Ref<eng::Rect> cover = display.newRect(0, 0, size.w, size.h, &parent);
   // Scaled about its centre: a rectangle keeps the size it is made at.
   layout.place<eng::Rect>(display, cover, [size, parentOrigin](eng::Rect& rect, const eng::Screen& screen) {
     const eng::Bounds visible = screen.visibleArea();
