@@ -202,7 +202,7 @@ std::vector<Shown> shownSprites(const eng::Ref<eng::Group>& stage) {
 }
 
 // Draws the sprites in a window with a plain SDL loop, one texture per file,
-// vsync off; ms a frame and malloc calls a frame.
+// vsync off, its events taken each frame; ms a frame and malloc calls a frame.
 struct RawLoop {
   double ms = 0;
   double mallocs = 0;
@@ -240,6 +240,10 @@ RawLoop rawLoop(const std::vector<Shown>& shown, int frames) {
   const long mallocsBefore = test_support::mallocCalls.load();
   const auto start = Clock::now();
   for (int f = 0; f < frames; ++f) {
+    // A window's loop takes its events, as the game's does.
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const Drawn& d : drawn) {
