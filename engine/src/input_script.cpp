@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 // Far past any script a person or a recorder writes.
-constexpr std::size_t kMostScriptBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMostScriptBytes = std::size_t{16} * 1024 * 1024;
 
 constexpr const char* kActions =
     "tap, tapimg, taptext, drag, gyro, accel, key back, suspend, resume, shot, dump";
