@@ -113,7 +113,7 @@ void DefeatPanel::drawPanel() {
   for (eng::Ref<Button>* button : {&driveAgainBtn_, &menuBtn_, &upgradesBtn_}) releaseButton(*button);
   while (numChildren() > 0) child(0)->removeSelf();
   eng::Display& display = game_.context().app.display();
-  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
+  const CentredEdges edges = CentredEdges::of(display.screenForLayout());
   coverImage(display, *this, edges, kBackground, kBackgroundW, kBackgroundH);
   edgeBand(display, *this, edges, kTopBand, kBackgroundW, kTopBandH, ScreenSide::top);
   moneyCounter(display, *this, edges, player_data_.money);
@@ -149,7 +149,7 @@ void DefeatPanel::drawRows() {
   }
 }
 
-void DefeatPanel::drawButtons(const ScreenEdges& edges) {
+void DefeatPanel::drawButtons(const CentredEdges& edges) {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
   const double bottomRowY = edges.bottom - kBottomButtonH / 2;

@@ -49,7 +49,7 @@ class DefeatPanel : public RunPanel {
   void savePlayerData();
   void drawPanel();
   void drawRows();
-  void drawButtons(const ScreenEdges& edges);
+  void drawButtons(const CentredEdges& edges);
 
   Game& game_;
   PlayerData& player_data_;

@@ -20,9 +20,9 @@ eng::Ref<eng::Text> placedText(eng::Display& display, eng::Group& parent, const 
 }
 
 void pinToEdges(eng::Display& display, ScreenLayout& layout, const eng::Ref<eng::DisplayObject>& part,
-                std::function<eng::Vec2(const ScreenEdges&)> at) {
+                std::function<eng::Vec2(const CentredEdges&)> at) {
   layout.placeAt(display, part,
-                 [at = std::move(at)](const eng::Screen& screen) { return at(ScreenEdges::of(screen)); });
+                 [at = std::move(at)](const eng::Screen& screen) { return at(CentredEdges::of(screen)); });
 }
 
 eng::Ref<Button> placedButton(eng::Display& display, eng::Touch& touch, eng::Group& parent, const std::string& img,

@@ -2,7 +2,7 @@
 
 // What the run's panels share beyond the menus' parts: each panel is a display
 // group whose origin the run controller puts on the content centre, laid out
-// from there (see ScreenEdges) out to the edges of the visible screen.
+// from there (see CentredEdges) out to the edges of the visible screen.
 
 #include <string>
 
@@ -27,7 +27,7 @@ eng::Ref<Button> placedButton(eng::Display& display, eng::Touch& touch, eng::Gro
 // Puts a part of a panel where at() says on the visible screen, now and after
 // every resize.
 void pinToEdges(eng::Display& display, ScreenLayout& layout, const eng::Ref<eng::DisplayObject>& part,
-                std::function<eng::Vec2(const ScreenEdges&)> at);
+                std::function<eng::Vec2(const CentredEdges&)> at);
 
 // A button callback that runs handler on the panel while it is still there,
 // holding it for the call (the handlers end their panel).

@@ -45,11 +45,11 @@ void PausePanel::build() {
   replayBtn_ = placedButton(display, touch, *this, "art/ui/replay.png", kFaceW, kFaceH, 0, 0,
                             callOn(*this, &PausePanel::onReplay));
   ScreenLayout& layout = game_.screenLayout;
-  pinToEdges(display, layout, menuBtn_, [](const ScreenEdges& e) {
+  pinToEdges(display, layout, menuBtn_, [](const CentredEdges& e) {
     return eng::Vec2{e.left + kMenuW / 2, e.bottom - kMenuH / 2};
   });
-  pinToEdges(display, layout, resumeBtn_, [](const ScreenEdges& e) { return eng::Vec2{0, e.bottom - kFaceH / 2}; });
-  pinToEdges(display, layout, replayBtn_, [](const ScreenEdges& e) {
+  pinToEdges(display, layout, resumeBtn_, [](const CentredEdges& e) { return eng::Vec2{0, e.bottom - kFaceH / 2}; });
+  pinToEdges(display, layout, replayBtn_, [](const CentredEdges& e) {
     return eng::Vec2{e.right - kFaceW / 2, e.bottom - kFaceH / 2};
   });
 }

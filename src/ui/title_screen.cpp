@@ -43,7 +43,7 @@ void TitleScreen::init() {
   context_.appState.player_data = context_.playerDataFile.load(context_.appState.player_data);
 
   eng::Display& display = context_.app.display();
-  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
+  const CentredEdges edges = CentredEdges::of(display.screenForLayout());
   bg_ = coverImage(display, *this, edges, "art/ui/bgimage_1.png", 768, 1280);
   buildButtons();
 
@@ -72,7 +72,7 @@ void TitleScreen::startMenuMusic() {
 void TitleScreen::buildButtons() {
   eng::Display& display = context_.app.display();
   eng::Touch& touch = context_.input.touch();
-  const ScreenEdges edges = ScreenEdges::of(display.screenForLayout());
+  const CentredEdges edges = CentredEdges::of(display.screenForLayout());
   const auto make = [&](const char* img, double w, double h, void (TitleScreen::*onEnd)(), double x, double y) {
     eng::Ref<Button> button = imageButton(display, touch, img, w, h, menuCall(*this, onEnd));
     button->setPosition(x, y);

@@ -15,7 +15,7 @@ constexpr double kBigButtonH = 110;
 
 }  // namespace
 
-ScreenEdges ScreenEdges::of(const eng::Screen& screen) {
+CentredEdges CentredEdges::of(const eng::Screen& screen) {
   const double halfW = eng::kContentWidth / 2;
   const double halfH = eng::kContentHeight / 2;
   return {screen.screenOriginX() - halfW, halfW - screen.screenOriginX(), screen.screenOriginY() - halfH,
@@ -33,7 +33,7 @@ eng::Ref<Button> imageButton(eng::Display& display, eng::Touch& touch, const std
   return Button::create(display, touch, options);
 }
 
-eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                                 const std::string& path, double w, double h) {
   eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
   if (!image) return image;
@@ -43,7 +43,7 @@ eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const
   return image;
 }
 
-eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                               const std::string& path, double w, double h, ScreenSide side) {
   eng::Ref<eng::Image> image = display.newImageRect(path, w, h, 0, 0, &parent);
   if (!image) return image;
@@ -68,7 +68,7 @@ constexpr const char* kMoneyCoin = "art/ui/ui_score/score_coin.png";
 
 std::vector<eng::ImageUse> moneyCounterArt() { return {{kMoneyPill, false}, {kMoneyCoin, false}}; }
 
-eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                                  std::int64_t money) {
   const double pillRight = edges.right - kEdgeMargin;
   const double pillTop = edges.top + kEdgeMargin;
@@ -100,7 +100,7 @@ eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double 
   return area;
 }
 
-double bottomRowY(const ScreenEdges& edges) { return edges.bottom - kBottomMargin - kBigButtonH / 2; }
+double bottomRowY(const CentredEdges& edges) { return edges.bottom - kBottomMargin - kBigButtonH / 2; }
 
 double widthOr(const eng::Ref<eng::Image>& image, double fallback) { return image ? image->width() : fallback; }
 double heightOr(const eng::Ref<eng::Image>& image, double fallback) { return image ? image->height() : fallback; }

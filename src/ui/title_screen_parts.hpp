@@ -17,14 +17,15 @@
 
 namespace rw {
 
-// The visible screen, letterbox margins included.
-struct ScreenEdges {
+// The visible screen, letterbox margins included, measured from the content's centre
+// (the game's ScreenEdges measures the same edges from the content's origin).
+struct CentredEdges {
   double left = 0;
   double right = 0;
   double top = 0;
   double bottom = 0;
 
-  static ScreenEdges of(const eng::Screen& screen);
+  static CentredEdges of(const eng::Screen& screen);
   double width() const { return right - left; }
   double height() const { return bottom - top; }
 };
@@ -54,18 +55,18 @@ eng::Ref<Button> imageButton(eng::Display& display, eng::Touch& touch, const std
 
 // A backdrop drawn at w x h about the centre, scaled up as one to cover a
 // screen larger than that.
-eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Image> coverImage(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                                 const std::string& path, double w, double h);
 
 enum class ScreenSide { top, bottom };
 // A band of art along the top or bottom edge of the screen, centred across
 // it and widened to a screen wider than the art.
-eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Image> edgeBand(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                               const std::string& path, double w, double h, ScreenSide side);
 
 // The money counter of the top right corner: a pill with a coin at its right
 // end and the amount ending just left of the coin. Gives the amount's text.
-eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const ScreenEdges& edges,
+eng::Ref<eng::Text> moneyCounter(eng::Display& display, eng::Group& parent, const CentredEdges& edges,
                                  std::int64_t money);
 // Its pictures, as it asks for them.
 std::vector<eng::ImageUse> moneyCounterArt();
@@ -75,7 +76,7 @@ std::string moneyText(std::int64_t money);
 void releaseButton(eng::Ref<Button>& button);
 
 // Centre height of the row of big buttons along the bottom (PLAY and BACK).
-double bottomRowY(const ScreenEdges& edges);
+double bottomRowY(const CentredEdges& edges);
 
 // Leaves get their size from their images, which may be missing: layout then
 // uses the size the art is made at.

@@ -14,7 +14,7 @@ constexpr double kEdgeMargin = 20;
 }  // namespace
 
 SubScreen::SubScreen(Pass p, AppContext& context)
-    : Group(p), context_(context), edges_(ScreenEdges::of(context.app.display().screenForLayout())) {}
+    : Group(p), context_(context), edges_(CentredEdges::of(context.app.display().screenForLayout())) {}
 
 bool SubScreen::isInert() const {
   const std::shared_ptr<TitleScreen> parent = myParent_.lock();

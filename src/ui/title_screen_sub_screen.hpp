@@ -52,7 +52,7 @@ class SubScreen : public eng::Group {
   virtual void releaseButtons() {}
 
   AppContext& context_;
-  ScreenEdges edges_;
+  CentredEdges edges_;
 
  private:
   std::weak_ptr<TitleScreen> myParent_;

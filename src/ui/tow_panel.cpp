@@ -47,7 +47,7 @@ void TowPanel::build() {
   truck_timer_ = placedImage(display, *truckGroup_, "art/ui/tow_yellow.png", kBarW, kBarH, 0, kOfferY + kBarBelowOffer);
   if (truck_timer_) truck_timer_->setReferencePoint(eng::ReferencePoint::CenterLeft);
   skipImg_ = placedImage(display, *truckGroup_, "art/ui/skip_btn.png", kSkipW, kSkipH, 0, 0);
-  pinToEdges(display, game_.screenLayout, skipImg_, [](const ScreenEdges& e) {
+  pinToEdges(display, game_.screenLayout, skipImg_, [](const CentredEdges& e) {
     return eng::Vec2{0, e.bottom - kSkipMargin - kSkipH / 2};
   });
 

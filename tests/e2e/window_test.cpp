@@ -51,7 +51,7 @@ TEST_F(GameWindow, TheTitleFollowsResizesAndFullScreenAndAClickOnPlayStartsARun)
 
   // Minimised and restored, the game still answers.
   xdotool("windowminimize --sync WINDOW");
-  EXPECT_NE(windowProperty("WM_STATE").find("Iconic"), std::string::npos);
+  EXPECT_TRUE(e2e::waitUntil([&] { return windowProperty("WM_STATE").find("Iconic") != std::string::npos; }));
   xdotool("windowactivate --sync WINDOW");
   EXPECT_TRUE(e2e::waitUntil([&] { return windowProperty("WM_STATE").find("Normal") != std::string::npos; }));
   EXPECT_TRUE(shows(resized, title, "restored"));
