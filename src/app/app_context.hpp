@@ -17,7 +17,7 @@
 #include "src/game/behavior/registry.hpp"
 #include "src/game/game.hpp"
 #include "src/game/obj_bhvr_map.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 
@@ -40,7 +40,7 @@ struct AppContext {
   // The player record's file, for the launch.
   PlayerDataFile playerDataFile;
   Analytics analytics;
-  Manager soundMgr;
+  SoundManager soundMgr;
   AppState appState;
   // The game's uniform random numbers, seeded from the app's seed; a test may
   // put in a source of its own.

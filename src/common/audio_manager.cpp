@@ -9,13 +9,13 @@ constexpr int kFadeOutMs = 500;
 constexpr std::string_view kAndroid = "Android";
 }  // namespace
 
-Manager::Manager(eng::Audio& audio, eng::DeviceInfo device)
+SoundManager::SoundManager(eng::Audio& audio, eng::DeviceInfo device)
     : audio_(audio), device_(std::move(device)) {}
 
 // Releasing the group also drops every loop-point handler, which refer to this manager.
-Manager::~Manager() { unloadSoundGroup(); }
+SoundManager::~SoundManager() { unloadSoundGroup(); }
 
-void Manager::init(std::optional<std::string> musicDir, std::optional<std::string> effectDir) {
+void SoundManager::init(std::optional<std::string> musicDir, std::optional<std::string> effectDir) {
   unloadSoundGroup();
   musicDir_ = std::move(musicDir);
   effectDir_ = std::move(effectDir);
@@ -26,7 +26,7 @@ void Manager::init(std::optional<std::string> musicDir, std::optional<std::strin
   platform_ = device_.platformName == kAndroid ? std::optional<std::string>(kAndroid) : std::nullopt;
 }
 
-void Manager::loadSoundGroup(const SoundGroup& group) {
+void SoundManager::loadSoundGroup(const SoundGroup& group) {
   unloadSoundGroup();
   for (const auto& [name, entry] : group.music) {
     const eng::Sound sound = audio_.loadStream(musicDir_.value_or("") + entry.strSound);
@@ -43,7 +43,7 @@ void Manager::loadSoundGroup(const SoundGroup& group) {
   updateVolume();
 }
 
-void Manager::unloadSoundGroup() {
+void SoundManager::unloadSoundGroup() {
   for (const auto& [name, channel] : musicChannels_) {
     if (channel) audio_.stop(*channel);
   }
@@ -59,7 +59,7 @@ void Manager::unloadSoundGroup() {
   effectChannels_.clear();
 }
 
-void Manager::start(Channels& channels, const std::string& name, const LoadedSound& loaded,
+void SoundManager::start(Channels& channels, const std::string& name, const LoadedSound& loaded,
                     float volume, eng::PlayOptions options) {
   options.volume = volume;
   const std::optional<eng::Channel> channel = audio_.play(loaded.sound, std::move(options));
@@ -67,11 +67,11 @@ void Manager::start(Channels& channels, const std::string& name, const LoadedSou
   if (const auto it = channels.find(name); it != channels.end()) it->second = channel;
 }
 
-eng::PlayOptions Manager::withLoopPoint(eng::Sound sound, double startAt) {
+eng::PlayOptions SoundManager::withLoopPoint(eng::Sound sound, double startAt) {
   return {.startAt = startAt, .onComplete = [this, sound] { restartAtLoopPoint(sound); }};
 }
 
-void Manager::playEffect(std::string_view name) {
+void SoundManager::playEffect(std::string_view name) {
   if (effectsDisabled_) return;
   const auto it = effects_.find(name);
   if (it == effects_.end()) return;
@@ -87,7 +87,7 @@ void Manager::playEffect(std::string_view name) {
   }
 }
 
-void Manager::playMusic(std::string_view name) {
+void SoundManager::playMusic(std::string_view name) {
   if (musicDisabled_) return;
   const auto it = music_.find(name);
   if (it == music_.end()) return;
@@ -102,13 +102,13 @@ void Manager::playMusic(std::string_view name) {
 // A playback with a loop point ended by itself: play the same sound again from the loop point,
 // with the same end handling. The name's remembered channel follows the new playback, so the
 // name can still be stopped.
-void Manager::restartAtLoopPoint(eng::Sound sound) {
+void SoundManager::restartAtLoopPoint(eng::Sound sound) {
   if (!restartIn(effects_, effectChannels_, sfxVolume, sound)) {
     restartIn(music_, musicChannels_, musicVolume, sound);
   }
 }
 
-bool Manager::restartIn(const Sounds& sounds, Channels& channels, float volume, eng::Sound sound) {
+bool SoundManager::restartIn(const Sounds& sounds, Channels& channels, float volume, eng::Sound sound) {
   for (const auto& [name, loaded] : sounds) {
     if (loaded.sound != sound) continue;
     start(channels, name, loaded, volume, withLoopPoint(sound, loaded.loopTime));
@@ -117,13 +117,13 @@ bool Manager::restartIn(const Sounds& sounds, Channels& channels, float volume, 
   return false;
 }
 
-eng::Target Manager::remembered(const Channels& channels, std::string_view name) {
+eng::Target SoundManager::remembered(const Channels& channels, std::string_view name) {
   const auto it = channels.find(name);
   if (it == channels.end() || !it->second) return eng::Target::all();
   return *it->second;
 }
 
-void Manager::stopTarget(eng::Target target, bool fadeOut) {
+void SoundManager::stopTarget(eng::Target target, bool fadeOut) {
   if (fadeOut) {
     audio_.fadeOut(target, kFadeOutMs);
   } else {
@@ -131,29 +131,29 @@ void Manager::stopTarget(eng::Target target, bool fadeOut) {
   }
 }
 
-void Manager::stopMusic(std::string_view name, bool fadeOut) {
+void SoundManager::stopMusic(std::string_view name, bool fadeOut) {
   stopTarget(remembered(musicChannels_, name), fadeOut);
 }
 
-void Manager::stopEffect(std::string_view name, bool fadeOut) {
+void SoundManager::stopEffect(std::string_view name, bool fadeOut) {
   stopTarget(remembered(effectChannels_, name), fadeOut);
 }
 
-void Manager::applyVolume(const Channels& channels, float volume) {
+void SoundManager::applyVolume(const Channels& channels, float volume) {
   for (const auto& [name, channel] : channels) {
     if (channel) audio_.setVolume(*channel, volume);
   }
 }
 
-void Manager::updateVolume() {
+void SoundManager::updateVolume() {
   updateMusicVolume();
   updateEffectVolume();
 }
 
-void Manager::updateMusicVolume() { applyVolume(musicChannels_, musicVolume); }
-void Manager::updateEffectVolume() { applyVolume(effectChannels_, sfxVolume); }
+void SoundManager::updateMusicVolume() { applyVolume(musicChannels_, musicVolume); }
+void SoundManager::updateEffectVolume() { applyVolume(effectChannels_, sfxVolume); }
 
-void Manager::setVolumes(std::optional<float> music, std::optional<float> sfx) {
+void SoundManager::setVolumes(std::optional<float> music, std::optional<float> sfx) {
   if (music) {
     musicVolume = *music;
     updateMusicVolume();
@@ -164,37 +164,37 @@ void Manager::setVolumes(std::optional<float> music, std::optional<float> sfx) {
   }
 }
 
-void Manager::muteAll() { setVolumes(0.0f, 0.0f); }
-void Manager::muteMusic() { setVolumes(0.0f, std::nullopt); }
-void Manager::muteEffects() { setVolumes(std::nullopt, 0.0f); }
+void SoundManager::muteAll() { setVolumes(0.0f, 0.0f); }
+void SoundManager::muteMusic() { setVolumes(0.0f, std::nullopt); }
+void SoundManager::muteEffects() { setVolumes(std::nullopt, 0.0f); }
 // Back to full volume, not to the volume before muting.
-void Manager::unmuteAll() { setVolumes(1.0f, 1.0f); }
-void Manager::unmuteMusic() { setVolumes(1.0f, std::nullopt); }
-void Manager::unmuteEffects() { setVolumes(std::nullopt, 1.0f); }
+void SoundManager::unmuteAll() { setVolumes(1.0f, 1.0f); }
+void SoundManager::unmuteMusic() { setVolumes(1.0f, std::nullopt); }
+void SoundManager::unmuteEffects() { setVolumes(std::nullopt, 1.0f); }
 
-void Manager::disableAll() { musicDisabled_ = effectsDisabled_ = true; }
-void Manager::disableMusic() { musicDisabled_ = true; }
-void Manager::disableEffects() { effectsDisabled_ = true; }
-void Manager::enableAll() { musicDisabled_ = effectsDisabled_ = false; }
-void Manager::enableMusic() { musicDisabled_ = false; }
-void Manager::enableEffects() { effectsDisabled_ = false; }
+void SoundManager::disableAll() { musicDisabled_ = effectsDisabled_ = true; }
+void SoundManager::disableMusic() { musicDisabled_ = true; }
+void SoundManager::disableEffects() { effectsDisabled_ = true; }
+void SoundManager::enableAll() { musicDisabled_ = effectsDisabled_ = false; }
+void SoundManager::enableMusic() { musicDisabled_ = false; }
+void SoundManager::enableEffects() { effectsDisabled_ = false; }
 
-void Manager::pauseEffects() {
+void SoundManager::pauseEffects() {
   for (const auto& [name, channel] : effectChannels_) {
     if (channel) audio_.pause(*channel);
   }
 }
 
-void Manager::resumeEffects() {
+void SoundManager::resumeEffects() {
   for (const auto& [name, channel] : effectChannels_) {
     if (channel) audio_.resume(*channel);
   }
 }
 
-void Manager::pauseMusic(std::string_view name) { audio_.pause(remembered(musicChannels_, name)); }
-void Manager::resumeMusic(std::string_view name) { audio_.resume(remembered(musicChannels_, name)); }
-void Manager::pauseSound(std::string_view name) { audio_.pause(remembered(effectChannels_, name)); }
-void Manager::resumeSound(std::string_view name) {
+void SoundManager::pauseMusic(std::string_view name) { audio_.pause(remembered(musicChannels_, name)); }
+void SoundManager::resumeMusic(std::string_view name) { audio_.resume(remembered(musicChannels_, name)); }
+void SoundManager::pauseSound(std::string_view name) { audio_.pause(remembered(effectChannels_, name)); }
+void SoundManager::resumeSound(std::string_view name) {
   audio_.resume(remembered(effectChannels_, name));
 }
 

@@ -23,12 +23,12 @@ struct LoadedSound {
 // channel of each name's latest playback, so later calls can address that name. A name with no
 // remembered channel addresses every channel. A remembered playback that has ended leaves a
 // handle that addresses nothing.
-class Manager {
+class SoundManager {
  public:
-  Manager(eng::Audio& audio, eng::DeviceInfo device);
-  ~Manager();
-  Manager(const Manager&) = delete;
-  Manager& operator=(const Manager&) = delete;
+  SoundManager(eng::Audio& audio, eng::DeviceInfo device);
+  ~SoundManager();
+  SoundManager(const SoundManager&) = delete;
+  SoundManager& operator=(const SoundManager&) = delete;
 
   // An absent folder means files are looked up by their names alone.
   void init(std::optional<std::string> musicDir, std::optional<std::string> effectDir);

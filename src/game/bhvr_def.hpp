@@ -8,16 +8,16 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // One behaviour: hooks that the object model calls with the object they run
 // on. Any hook may be empty, which skips it.
 struct BhvrDef {
-  using Hook = std::function<void(ObjectDef&)>;
+  using Hook = std::function<void(GameObject&)>;
 
   Hook init;
   // dtMs: milliseconds since the previous frame.
-  std::function<void(ObjectDef&, double dtMs)> update;
+  std::function<void(GameObject&, double dtMs)> update;
   Hook cleanUp;
   Hook hide;
   Hook show;

@@ -53,7 +53,7 @@ void Game::setView(eng::Ref<eng::Group> view) {
 }
 
 void Game::initGame() {
-  Manager& sound = context_.soundMgr;
+  SoundManager& sound = context_.soundMgr;
   sound.loadSoundGroup(*soundGroup(groups::gameplay));
   soundMgr = &sound;
   sound.musicVolume = 0.5F;
@@ -176,7 +176,7 @@ void Game::cleanUp() {
   scope_.cancelAll();
   stopListening();
 
-  for (const eng::Ref<ObjectDef>& obj : objects) obj->cleanUp();
+  for (const eng::Ref<GameObject>& obj : objects) obj->cleanUp();
   objects.clear();
   namedObjects.clear();
   delayKillObjects.clear();

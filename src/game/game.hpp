@@ -41,7 +41,7 @@
 #include "src/game/crash_reason.hpp"
 #include "src/types/game_data.hpp"
 #include "src/game/game_hooks.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/game/run_panel.hpp"
 #include "src/game/run_state.hpp"
 #include "src/ui/message_widget.hpp"
@@ -68,15 +68,15 @@ class Game {
   void startGame();
   void loadObjects(const LevelRecord& level);
   // A pooled object: built into the content layer, not initialised.
-  eng::Ref<ObjectDef> initLoadObject(const ObjectRecord& record);
+  eng::Ref<GameObject> initLoadObject(const ObjectRecord& record);
   // Built like initLoadObject and initialised at once.
-  eng::Ref<ObjectDef> dynamicLoadObject(const ObjectRecord& record);
+  eng::Ref<GameObject> dynamicLoadObject(const ObjectRecord& record);
   // Stable sort of objects by layer (absent counts and becomes 0), then each
   // raised to the front of its group in list order.
   void relayer();
-  void killObject(const eng::Ref<ObjectDef>& obj);
+  void killObject(const eng::Ref<GameObject>& obj);
   // Killed at the end of the next frame of state normal.
-  void delayKillObject(const eng::Ref<ObjectDef>& obj);
+  void delayKillObject(const eng::Ref<GameObject>& obj);
   // Safe any number of times.
   void cleanUp();
   void reset();
@@ -128,15 +128,15 @@ class Game {
   eng::Ref<eng::Image> countDown1;
 
   // Objects of the run, in update order.
-  std::vector<eng::Ref<ObjectDef>> objects;
-  std::map<std::string, eng::Ref<ObjectDef>, std::less<>> namedObjects;
-  std::vector<eng::Ref<ObjectDef>> delayKillObjects;
+  std::vector<eng::Ref<GameObject>> objects;
+  std::map<std::string, eng::Ref<GameObject>, std::less<>> namedObjects;
+  std::vector<eng::Ref<GameObject>> delayKillObjects;
   int obj_idx = 0;
   // Kept after the run (pointing at released objects) until the next loadObjects.
-  eng::Ref<ObjectDef> player;
-  eng::Ref<ObjectDef> tires_1;
-  eng::Ref<ObjectDef> smoke;
-  eng::Ref<ObjectDef> roadway;
+  eng::Ref<GameObject> player;
+  eng::Ref<GameObject> tires_1;
+  eng::Ref<GameObject> smoke;
+  eng::Ref<GameObject> roadway;
 
   RunState curState = RunState::normal;
   bool game_paused = false;
@@ -174,7 +174,7 @@ class Game {
   std::optional<GameData> gameData;
   // The app-wide record, taken at initGame.
   PlayerData* player_data = nullptr;
-  Manager* soundMgr = nullptr;
+  SoundManager* soundMgr = nullptr;
 
   // One-frame requests from the road world.
   bool sfxCoin = false;
@@ -220,7 +220,7 @@ class Game {
   eng::Ref<eng::Image> countdownImage(const std::string& path);
   void playStartSounds();
   void initialiseObjects();
-  void adopt(const eng::Ref<ObjectDef>& obj);
+  void adopt(const eng::Ref<GameObject>& obj);
   void drainKillQueue();
   void countdown();
   void startDriving();
@@ -242,9 +242,9 @@ class Game {
   void followWithTyres();
   void fadeBusPassButton();
   // The sprite behaviour's update without a time step.
-  void spriteUpdate(ObjectDef& obj) { bhvrUpdate(hook_types::animation, "sprite", obj, 0); }
+  void spriteUpdate(GameObject& obj) { bhvrUpdate(hook_types::animation, "sprite", obj, 0); }
   template <class Event>
-  void relayToControls(void (ControlsHooks::*handler)(ObjectDef&, const Event&), const Event& event);
+  void relayToControls(void (ControlsHooks::*handler)(GameObject&, const Event&), const Event& event);
 
   // Crash, pause and rescues (game_crash.cpp, game_pause.cpp, game_rescue.cpp).
   void crashTimeline();
@@ -265,7 +265,7 @@ class Game {
   // A tween of a picture, or just its timing when the picture is missing.
   void timedTween(const eng::Ref<eng::DisplayObject>& target, eng::TweenParams params);
   // The update hook of a behaviour, called directly.
-  void bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt);
+  void bhvrUpdate(const char* type, const char* key, GameObject& obj, double dt);
 
   AppContext& context_;
   // The run's pending work, cancelled by cleanUp.
@@ -287,7 +287,7 @@ class Game {
   // The 350 ms step of the post-crash timeline has run for this crash.
   bool crashSettled_ = false;
   // Objects built by initLoadObject and not initialised yet.
-  std::vector<ObjectDef*> uninitialised_;
+  std::vector<GameObject*> uninitialised_;
   double frameDt_ = 0;
   // The vehicle's y when the turn was asked for.
   double rotationCarY_ = 0;

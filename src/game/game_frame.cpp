@@ -171,13 +171,13 @@ void Game::updateObjects(double dt) {
   // The list is not re-sorted during the walk; an update may still add to it.
   const std::size_t count = objects.size();
   for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
-    const eng::Ref<ObjectDef> obj = objects[i];
+    const eng::Ref<GameObject> obj = objects[i];
     obj->update(dt);
   }
   if (!player->gameover) gameView->setY(gameView->y() - player->move_vel_y.value_or(0) * dt / 1000);
 }
 
-void Game::bhvrUpdate(const char* type, const char* key, ObjectDef& obj, double dt) {
+void Game::bhvrUpdate(const char* type, const char* key, GameObject& obj, double dt) {
   if (const BhvrDef* def = bhvrMap().findBhvr(type, key)) {
     if (def->update) def->update(obj, dt);
   }
@@ -194,7 +194,7 @@ void Game::accelerometer(const eng::AccelerometerEvent& event) {
 }
 
 template <class Event>
-void Game::relayToControls(void (ControlsHooks::*handler)(ObjectDef&, const Event&), const Event& event) {
+void Game::relayToControls(void (ControlsHooks::*handler)(GameObject&, const Event&), const Event& event) {
   if (game_paused || !runObjectsExist_) return;
   if (auto* controls = hooksOf<ControlsHooks>(bhvrMap(), hook_types::controls)) {
     (controls->*handler)(*player, event);

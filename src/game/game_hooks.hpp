@@ -16,23 +16,23 @@ struct AccelerometerEvent;
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // "controls": the vehicle's touch and tilt handlers of flood_drive.
 class ControlsHooks {
  public:
   virtual ~ControlsHooks() = default;
-  virtual void globalTouch(ObjectDef& player, const eng::TouchEvent& event) = 0;
+  virtual void globalTouch(GameObject& player, const eng::TouchEvent& event) = 0;
   // The gyroscope (every platform but Android).
-  virtual void globalAccelerometer(ObjectDef& player, const eng::GyroscopeEvent& event) = 0;
-  virtual void globalAccelerometerAndroid(ObjectDef& player, const eng::AccelerometerEvent& event) = 0;
+  virtual void globalAccelerometer(GameObject& player, const eng::GyroscopeEvent& event) = 0;
+  virtual void globalAccelerometerAndroid(GameObject& player, const eng::AccelerometerEvent& event) = 0;
 };
 
 // "fd_roadway": lays a fresh straight road from the side that world_rot gives.
 class RoadwayHooks {
  public:
   virtual ~RoadwayHooks() = default;
-  virtual void replaceRoadTiles(ObjectDef& roadway) = 0;
+  virtual void replaceRoadTiles(GameObject& roadway) = 0;
 };
 
 namespace hook_types {

@@ -10,7 +10,7 @@ namespace rw {
 
 void Game::loadObjects(const LevelRecord& level) {
   for (const ObjectRecord& record : level.objects) {
-    eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
+    eng::Ref<GameObject> obj = GameObject::create(context_.objectServices, record);
     obj->groupID = level.id;
     const std::string name = obj->name.value_or("");
     if (name == "player") {
@@ -33,23 +33,23 @@ void Game::loadObjects(const LevelRecord& level) {
   runObjectsExist_ = true;
 }
 
-eng::Ref<ObjectDef> Game::initLoadObject(const ObjectRecord& record) {
-  eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
+eng::Ref<GameObject> Game::initLoadObject(const ObjectRecord& record) {
+  eng::Ref<GameObject> obj = GameObject::create(context_.objectServices, record);
   gameContentLayer->insert(obj);
   adopt(obj);
   uninitialised_.push_back(obj.get());
   return obj;
 }
 
-eng::Ref<ObjectDef> Game::dynamicLoadObject(const ObjectRecord& record) {
-  eng::Ref<ObjectDef> obj = ObjectDef::create(context_.objectServices, record);
+eng::Ref<GameObject> Game::dynamicLoadObject(const ObjectRecord& record) {
+  eng::Ref<GameObject> obj = GameObject::create(context_.objectServices, record);
   gameContentLayer->insert(obj);
   adopt(obj);
   obj->initBhvr();
   return obj;
 }
 
-void Game::adopt(const eng::Ref<ObjectDef>& obj) {
+void Game::adopt(const eng::Ref<GameObject>& obj) {
   objects.push_back(obj);
   if (!obj->name) obj->name = "Object_" + std::to_string(obj_idx++);
   namedObjects.insert_or_assign(*obj->name, obj);
@@ -61,22 +61,22 @@ void Game::adopt(const eng::Ref<ObjectDef>& obj) {
 // The level's objects in record order (the roadway's init builds the road world),
 // then every pooled object in the order of `objects` as it then stands.
 void Game::initialiseObjects() {
-  const std::vector<ObjectDef*> level = uninitialised_;
-  auto initOnce = [this](ObjectDef& obj) {
+  const std::vector<GameObject*> level = uninitialised_;
+  auto initOnce = [this](GameObject& obj) {
     const auto it = std::find(uninitialised_.begin(), uninitialised_.end(), &obj);
     if (it == uninitialised_.end()) return;
     uninitialised_.erase(it);
     obj.initBhvr();
   };
-  for (ObjectDef* obj : level) initOnce(*obj);
+  for (GameObject* obj : level) initOnce(*obj);
   for (std::size_t i = 0; i < objects.size() && !uninitialised_.empty(); ++i) {
-    const eng::Ref<ObjectDef> obj = objects[i];
+    const eng::Ref<GameObject> obj = objects[i];
     initOnce(*obj);
   }
 }
 
 void Game::relayer() {
-  for (const eng::Ref<ObjectDef>& obj : objects) {
+  for (const eng::Ref<GameObject>& obj : objects) {
     if (!obj->layer) obj->layer = 0;
   }
   // Insertion sort: stable, in place, and close to linear on the nearly sorted list.
@@ -85,24 +85,24 @@ void Game::relayer() {
       std::swap(objects[j - 1], objects[j]);
     }
   }
-  for (const eng::Ref<ObjectDef>& obj : objects) obj->toFront();
+  for (const eng::Ref<GameObject>& obj : objects) obj->toFront();
 }
 
-void Game::killObject(const eng::Ref<ObjectDef>& obj) {
+void Game::killObject(const eng::Ref<GameObject>& obj) {
   const auto it = std::find(objects.begin(), objects.end(), obj);
   if (it == objects.end()) return;
-  const eng::Ref<ObjectDef> keep = *it;
+  const eng::Ref<GameObject> keep = *it;
   keep->cleanUp();
   objects.erase(std::find(objects.begin(), objects.end(), keep));
   if (keep->name) namedObjects.erase(*keep->name);
 }
 
-void Game::delayKillObject(const eng::Ref<ObjectDef>& obj) { delayKillObjects.push_back(obj); }
+void Game::delayKillObject(const eng::Ref<GameObject>& obj) { delayKillObjects.push_back(obj); }
 
 void Game::drainKillQueue() {
   // By index: a kill may queue more.
   for (std::size_t i = 0; i < delayKillObjects.size(); ++i) {  // NOLINT(modernize-loop-convert)
-    const eng::Ref<ObjectDef> obj = delayKillObjects[i];
+    const eng::Ref<GameObject> obj = delayKillObjects[i];
     killObject(obj);
   }
   delayKillObjects.clear();

@@ -48,7 +48,7 @@ std::optional<ObstacleKind> obstacleKindNamed(std::string_view name) {
 void RoadObstacleManager::init(Game& game) {
   game_ = &game;
   for (const KindInfo& k : kKinds) {
-    PoolQueue<eng::Ref<ObjectDef>>& queue = queues_[static_cast<std::size_t>(k.kind)];
+    PoolQueue<eng::Ref<GameObject>>& queue = queues_[static_cast<std::size_t>(k.kind)];
     queue.reset(static_cast<std::size_t>(k.count));
     ObjectRecord record = k.record();
     record.isVisible = false;
@@ -60,13 +60,13 @@ void RoadObstacleManager::init(Game& game) {
   }
 }
 
-eng::Ref<ObjectDef> RoadObstacleManager::requestObstacle(ObstacleKind kind) {
-  eng::Ref<ObjectDef> obj = queues_[static_cast<std::size_t>(kind)].pop();
+eng::Ref<GameObject> RoadObstacleManager::requestObstacle(ObstacleKind kind) {
+  eng::Ref<GameObject> obj = queues_[static_cast<std::size_t>(kind)].pop();
   if (obj && info(kind).hint && game_) game_->message = info(kind).hint;
   return obj;
 }
 
-void RoadObstacleManager::returnObstacle(const eng::Ref<ObjectDef>& obj) {
+void RoadObstacleManager::returnObstacle(const eng::Ref<GameObject>& obj) {
   if (!obj || !obj->obstacleType) return;
   const std::optional<ObstacleKind> kind = obstacleKindNamed(*obj->obstacleType);
   if (!kind) return;
@@ -79,7 +79,7 @@ void RoadObstacleManager::returnObstacle(const eng::Ref<ObjectDef>& obj) {
   queues_[static_cast<std::size_t>(*kind)].push(obj);
 }
 
-const PoolQueue<eng::Ref<ObjectDef>>& RoadObstacleManager::freeObstacles(ObstacleKind kind) const {
+const PoolQueue<eng::Ref<GameObject>>& RoadObstacleManager::freeObstacles(ObstacleKind kind) const {
   return queues_[static_cast<std::size_t>(kind)];
 }
 

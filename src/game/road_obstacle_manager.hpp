@@ -21,7 +21,7 @@
 #include <optional>
 #include <string_view>
 
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/game/pool_queue.hpp"
 
 namespace rw {
@@ -59,15 +59,15 @@ class RoadObstacleManager {
 
   // The first free instance of the kind, taken out of its queue; null when
   // none is free (and then no hint).
-  eng::Ref<ObjectDef> requestObstacle(ObstacleKind kind);
+  eng::Ref<GameObject> requestObstacle(ObstacleKind kind);
   // Queues it again at the back of the queue its obstacleType names.
-  void returnObstacle(const eng::Ref<ObjectDef>& obj);
+  void returnObstacle(const eng::Ref<GameObject>& obj);
 
   // Free instances of a kind, front first.
-  const PoolQueue<eng::Ref<ObjectDef>>& freeObstacles(ObstacleKind kind) const;
+  const PoolQueue<eng::Ref<GameObject>>& freeObstacles(ObstacleKind kind) const;
 
  private:
-  std::array<PoolQueue<eng::Ref<ObjectDef>>, kObstacleKindCount> queues_;
+  std::array<PoolQueue<eng::Ref<GameObject>>, kObstacleKindCount> queues_;
   Game* game_ = nullptr;
 };
 

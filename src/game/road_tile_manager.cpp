@@ -47,9 +47,9 @@ void fillFor(ObjectRecord& record, const TileTypeInfo& info) {
   record.isVisible = info.type == type1Tiles_south;
 }
 
-eng::Ref<ObjectDef> hiddenSensor(Game& game, ObjectRecord record, const std::string& name) {
+eng::Ref<GameObject> hiddenSensor(Game& game, ObjectRecord record, const std::string& name) {
   record.name = name;
-  eng::Ref<ObjectDef> sensor = game.dynamicLoadObject(record);
+  eng::Ref<GameObject> sensor = game.dynamicLoadObject(record);
   sensor->setVisible(false);
   return sensor;
 }
@@ -89,16 +89,16 @@ void RoadTileManager::buildTurnElementSets(Game& game) {
   }
 }
 
-eng::Ref<ObjectDef> RoadTileManager::requestRoadTile(TileType type) {
+eng::Ref<GameObject> RoadTileManager::requestRoadTile(TileType type) {
   auto& list = lists_[static_cast<std::size_t>(type)];
   if (list.empty()) return nullptr;
-  eng::Ref<ObjectDef> tile = list.front();
+  eng::Ref<GameObject> tile = list.front();
   list.erase(list.begin());
   if (tileTypeInfo(type).isDeadEnd && game_) game_->message = kDeadEndHint;
   return tile;
 }
 
-void RoadTileManager::returnRoadTile(const eng::Ref<ObjectDef>& tile) {
+void RoadTileManager::returnRoadTile(const eng::Ref<GameObject>& tile) {
   if (!tile || !tile->tileType) return;
   if (const std::optional<TileType> type = tileTypeNamed(*tile->tileType)) {
     lists_[static_cast<std::size_t>(*type)].push_back(tile);
@@ -114,7 +114,7 @@ std::optional<TurnElementSet> RoadTileManager::requestTurnElements() {
 
 void RoadTileManager::returnTurnElements(const TurnElementSet& set) { turnElementSets_.push_back(set); }
 
-const std::vector<eng::Ref<ObjectDef>>& RoadTileManager::freeTiles(TileType type) const {
+const std::vector<eng::Ref<GameObject>>& RoadTileManager::freeTiles(TileType type) const {
   return lists_[static_cast<std::size_t>(type)];
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/game/behavior/road_behavior_state.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/types/road_tile_types.hpp"
 
 namespace rw {
@@ -27,20 +27,20 @@ class RoadTileManager {
 
   // The first free tile of that type, or null. Handing out a dead end posts
   // the floodwater hint on Game.
-  eng::Ref<ObjectDef> requestRoadTile(TileType type);
-  void returnRoadTile(const eng::Ref<ObjectDef>& tile);
+  eng::Ref<GameObject> requestRoadTile(TileType type);
+  void returnRoadTile(const eng::Ref<GameObject>& tile);
   std::optional<TurnElementSet> requestTurnElements();
   void returnTurnElements(const TurnElementSet& set);
 
   // Free tiles of a type, in the order they are handed out.
-  const std::vector<eng::Ref<ObjectDef>>& freeTiles(TileType type) const;
+  const std::vector<eng::Ref<GameObject>>& freeTiles(TileType type) const;
   const std::vector<TurnElementSet>& turnElementSets() const { return turnElementSets_; }
 
  private:
   void buildTiles(Game& game);
   void buildTurnElementSets(Game& game);
 
-  std::array<std::vector<eng::Ref<ObjectDef>>, kTileTypeCount> lists_;
+  std::array<std::vector<eng::Ref<GameObject>>, kTileTypeCount> lists_;
   std::vector<TurnElementSet> turnElementSets_;
   int roadTileCounter_ = 0;
   Game* game_ = nullptr;

@@ -34,7 +34,7 @@ struct BhvrEntry {
 };
 
 // The keys of a record that stay on the object as its fields. An absent key is
-// not copied; see ObjectDef::loadData.
+// not copied; see GameObject::loadData.
 struct ObjectKeys {
   // Read by the object model and the run controller.
   std::optional<std::string> name;

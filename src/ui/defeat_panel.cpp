@@ -95,7 +95,7 @@ std::vector<eng::ImageUse> DefeatPanel::art() {
 }
 
 void DefeatPanel::score() {
-  const ObjectDef& player = *game_.player;
+  const GameObject& player = *game_.player;
   RunTally run;
   run.travel = player.start_y.value_or(player.y()) - player.y();
   run.bonus_distance = player.bonus_distance.value_or(0);

@@ -62,7 +62,7 @@ void TitleScreen::init() {
 }
 
 void TitleScreen::startMenuMusic() {
-  Manager& sound = context_.soundMgr;
+  SoundManager& sound = context_.soundMgr;
   sound.loadSoundGroup(*soundGroup(groups::frontEnd));
   sound.musicVolume = 0.5F;
   sound.updateEffectVolume();

@@ -119,15 +119,15 @@ TEST_F(FloodDriveRun, TheLevelsObjectsUpdateInTheOrderAndStandWhereTheRunNeedsTh
   launch();
   playToRun();
   runFor(100);
-  const std::vector<eng::Ref<ObjectDef>>& objects = game().objects;
+  const std::vector<eng::Ref<GameObject>>& objects = game().objects;
   ASSERT_GT(objects.size(), 4u);
-  const auto indexOf = [&](const eng::Ref<ObjectDef>& object) {
+  const auto indexOf = [&](const eng::Ref<GameObject>& object) {
     return std::find(objects.begin(), objects.end(), object) - objects.begin();
   };
   const double playerLayer = game().player->layer.value_or(0);
   // Every obstacle and sensor tests the car where the previous frame left it.
   EXPECT_EQ(objects.back(), game().player);
-  for (const eng::Ref<ObjectDef>& o : objects) {
+  for (const eng::Ref<GameObject>& o : objects) {
     if (o != game().player) {
       EXPECT_LT(o->layer.value_or(0), playerLayer) << o->name.value_or("?");
     }

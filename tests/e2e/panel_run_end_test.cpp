@@ -177,7 +177,7 @@ TEST_F(PanelRunEnd, PauseThenResumeThenReplay) {
   tap(game().pause_btn);
   runFor(20);
   ASSERT_TRUE(pausePanel());
-  const eng::Ref<ObjectDef> oldPlayer = game().player;
+  const eng::Ref<GameObject> oldPlayer = game().player;
   tap(pausePanel()->replayBtn());
   EXPECT_FALSE(game().game_paused);
   EXPECT_FALSE(game().pause_panel);

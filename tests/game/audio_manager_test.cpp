@@ -42,7 +42,7 @@ class AudioManager : public ::testing::Test {
   void start(const eng::DeviceInfo& device = kDesktop, int effectChannels = eng::kEffectChannels) {
     manager.reset();
     audio = std::make_unique<eng::RecordingAudio>(dir.path(), effectChannels);
-    manager = std::make_unique<rw::Manager>(*audio, device);
+    manager = std::make_unique<rw::SoundManager>(*audio, device);
     manager->init("sound/music/", "sound/sfx/");
   }
 
@@ -52,7 +52,7 @@ class AudioManager : public ::testing::Test {
 
   test_support::ScratchDir dir;
   std::unique_ptr<eng::RecordingAudio> audio;
-  std::unique_ptr<rw::Manager> manager;
+  std::unique_ptr<rw::SoundManager> manager;
 };
 
 TEST_F(AudioManager, EveryNamePlaysItsFileWithItsLoopSetting) {
@@ -140,21 +140,21 @@ TEST_F(AudioManager, ANameWithoutARememberedChannelAddressesEveryChannel) {
     const char* what;
     std::string_view name;
     bool music;
-    std::function<void(rw::Manager&)> act;
+    std::function<void(rw::SoundManager&)> act;
     std::function<AudioCall(Target)> expected;
   };
   const auto stopped = [](Target t) -> AudioCall { return Stopped{t}; };
   const auto paused = [](Target t) -> AudioCall { return Paused{t}; };
   const auto resumed = [](Target t) -> AudioCall { return Resumed{t}; };
   const Case cases[] = {
-      {"stopMusic", "bg", true, [](rw::Manager& m) { m.stopMusic("bg"); }, stopped},
-      {"stopMusic with fade", "bg", true, [](rw::Manager& m) { m.stopMusic("bg", true); },
+      {"stopMusic", "bg", true, [](rw::SoundManager& m) { m.stopMusic("bg"); }, stopped},
+      {"stopMusic with fade", "bg", true, [](rw::SoundManager& m) { m.stopMusic("bg", true); },
        [](Target t) -> AudioCall { return FadedOut{t, 500}; }},
-      {"pauseMusic", "bg", true, [](rw::Manager& m) { m.pauseMusic("bg"); }, paused},
-      {"resumeMusic", "bg", true, [](rw::Manager& m) { m.resumeMusic("bg"); }, resumed},
-      {"stopEffect", "brakes", false, [](rw::Manager& m) { m.stopEffect("brakes"); }, stopped},
-      {"pauseSound", "brakes", false, [](rw::Manager& m) { m.pauseSound("brakes"); }, paused},
-      {"resumeSound", "brakes", false, [](rw::Manager& m) { m.resumeSound("brakes"); }, resumed},
+      {"pauseMusic", "bg", true, [](rw::SoundManager& m) { m.pauseMusic("bg"); }, paused},
+      {"resumeMusic", "bg", true, [](rw::SoundManager& m) { m.resumeMusic("bg"); }, resumed},
+      {"stopEffect", "brakes", false, [](rw::SoundManager& m) { m.stopEffect("brakes"); }, stopped},
+      {"pauseSound", "brakes", false, [](rw::SoundManager& m) { m.pauseSound("brakes"); }, paused},
+      {"resumeSound", "brakes", false, [](rw::SoundManager& m) { m.resumeSound("brakes"); }, resumed},
   };
   start();
   for (const Case& c : cases) {
@@ -192,21 +192,21 @@ TEST_F(AudioManager, AnEndedPlaybackLeavesAHandleThatAddressesNothing) {
 TEST_F(AudioManager, MutingSetsZeroAndUnmutingSetsFullVolume) {
   struct Case {
     const char* what;
-    std::function<void(rw::Manager&)> act;
+    std::function<void(rw::SoundManager&)> act;
     float music;
     float sfx;
     bool musicApplied;
     bool sfxApplied;
   };
   const Case cases[] = {
-      {"muteAll", [](rw::Manager& m) { m.muteAll(); }, 0, 0, true, true},
-      {"muteMusic", [](rw::Manager& m) { m.muteMusic(); }, 0, 0.5f, true, false},
-      {"muteEffects", [](rw::Manager& m) { m.muteEffects(); }, 0.5f, 0, false, true},
-      {"muteAll, unmuteAll", [](rw::Manager& m) { m.muteAll(); m.unmuteAll(); }, 1, 1, true, true},
-      {"muteAll, unmuteMusic", [](rw::Manager& m) { m.muteAll(); m.unmuteMusic(); }, 1, 0, true, true},
-      {"muteMusic, unmuteMusic", [](rw::Manager& m) { m.muteMusic(); m.unmuteMusic(); }, 1, 0.5f,
+      {"muteAll", [](rw::SoundManager& m) { m.muteAll(); }, 0, 0, true, true},
+      {"muteMusic", [](rw::SoundManager& m) { m.muteMusic(); }, 0, 0.5f, true, false},
+      {"muteEffects", [](rw::SoundManager& m) { m.muteEffects(); }, 0.5f, 0, false, true},
+      {"muteAll, unmuteAll", [](rw::SoundManager& m) { m.muteAll(); m.unmuteAll(); }, 1, 1, true, true},
+      {"muteAll, unmuteMusic", [](rw::SoundManager& m) { m.muteAll(); m.unmuteMusic(); }, 1, 0, true, true},
+      {"muteMusic, unmuteMusic", [](rw::SoundManager& m) { m.muteMusic(); m.unmuteMusic(); }, 1, 0.5f,
        true, false},
-      {"muteEffects, unmuteEffects", [](rw::Manager& m) { m.muteEffects(); m.unmuteEffects(); }, 0.5f,
+      {"muteEffects, unmuteEffects", [](rw::SoundManager& m) { m.muteEffects(); m.unmuteEffects(); }, 0.5f,
        1, false, true},
   };
   for (const Case& c : cases) {
@@ -240,20 +240,20 @@ TEST_F(AudioManager, MutingSetsZeroAndUnmutingSetsFullVolume) {
 TEST_F(AudioManager, DisabledSoundsDoNotStartButPlayingOnesGoOn) {
   struct Case {
     const char* what;
-    std::function<void(rw::Manager&)> disable;
-    std::function<void(rw::Manager&)> enable;
+    std::function<void(rw::SoundManager&)> disable;
+    std::function<void(rw::SoundManager&)> enable;
     bool musicPlays;
     bool effectsPlay;
   };
   const Case cases[] = {
-      {"all", [](rw::Manager& m) { m.disableAll(); }, [](rw::Manager& m) { m.enableAll(); }, false,
+      {"all", [](rw::SoundManager& m) { m.disableAll(); }, [](rw::SoundManager& m) { m.enableAll(); }, false,
        false},
-      {"music", [](rw::Manager& m) { m.disableMusic(); }, [](rw::Manager& m) { m.enableMusic(); },
+      {"music", [](rw::SoundManager& m) { m.disableMusic(); }, [](rw::SoundManager& m) { m.enableMusic(); },
        false, true},
-      {"effects", [](rw::Manager& m) { m.disableEffects(); },
-       [](rw::Manager& m) { m.enableEffects(); }, true, false},
-      {"effects, enabled by enableAll", [](rw::Manager& m) { m.disableEffects(); },
-       [](rw::Manager& m) { m.enableAll(); }, true, false},
+      {"effects", [](rw::SoundManager& m) { m.disableEffects(); },
+       [](rw::SoundManager& m) { m.enableEffects(); }, true, false},
+      {"effects, enabled by enableAll", [](rw::SoundManager& m) { m.disableEffects(); },
+       [](rw::SoundManager& m) { m.enableAll(); }, true, false},
   };
   const auto playBoth = [&] {
     audio->clearCalls();

@@ -19,7 +19,7 @@ TEST_F(HazardTest, ATreeTouchingEdgeToEdgeEndsTheRunOnce) {
   const eng::Bounds car = this->car().contentBounds();
   // The crown's left edge on the car's right edge, level with the car.
   const double left = kTreeHit.x - kTreeHit.width / 2;
-  const eng::Ref<ObjectDef> tree = lend(ObstacleKind::trees, {car.xMax - left, car.centerY()});
+  const eng::Ref<GameObject> tree = lend(ObstacleKind::trees, {car.xMax - left, car.centerY()});
   const eng::Bounds crown = tree->state.obstacles.collisionArea->contentBounds();
   ASSERT_EQ(crown.xMin, car.xMax);
   console();
@@ -36,7 +36,7 @@ TEST_F(HazardTest, AClearOrHiddenTreeLetsTheCarPass) {
   const eng::Bounds car = this->car().contentBounds();
   const double left = kTreeHit.x - kTreeHit.width / 2;
   lend(ObstacleKind::trees, {car.xMax - left + 1, car.centerY()});
-  const eng::Ref<ObjectDef> hidden = lend(ObstacleKind::trees, carCentre());
+  const eng::Ref<GameObject> hidden = lend(ObstacleKind::trees, carCentre());
   hidden->hide();
   ticks(5);
   EXPECT_FALSE(this->car().gameover);
@@ -99,9 +99,9 @@ class PuddleTest : public ObstacleTest {
  protected:
   // The car drives at that speed through a puddle lying ahead of it until it
   // is well past.
-  eng::Ref<ObjectDef> driveThrough(double speed, bool hidden = false) {
+  eng::Ref<GameObject> driveThrough(double speed, bool hidden = false) {
     const eng::Vec2 c = carCentre();
-    eng::Ref<ObjectDef> puddle = lend(ObstacleKind::puddles, {c.x, c.y - 400});
+    eng::Ref<GameObject> puddle = lend(ObstacleKind::puddles, {c.x, c.y - 400});
     if (hidden) puddle->hide();
     car().move_vel_y = speed;
     console();
@@ -118,7 +118,7 @@ class PuddleTest : public ObstacleTest {
 // slower, it only skids and drives on.
 TEST_F(PuddleTest, APuddleCrashesACarFasterThan800AndSkidsASlowerOne) {
   startAndStop();
-  const eng::Ref<ObjectDef> fast = driveThrough(-878.46);
+  const eng::Ref<GameObject> fast = driveThrough(-878.46);
   const std::string out = console();
   const std::size_t entered = out.find("Puddle Entered\nToo fast on puddle\n");
   const std::size_t exited = out.find("Puddle Exited\n");
@@ -147,7 +147,7 @@ TEST_F(PuddleTest, AtBelow800TheCarOnlySkids) {
 // A hidden puddle is not on the road: the car passes it, however fast.
 TEST_F(PuddleTest, AHiddenPuddleLetsTheCarBe) {
   startAndStop();
-  const eng::Ref<ObjectDef> puddle = driveThrough(-1500, true);
+  const eng::Ref<GameObject> puddle = driveThrough(-1500, true);
   EXPECT_EQ(count(console(), "Puddle"), 0);
   EXPECT_FALSE(car().gameover);
   EXPECT_FALSE(car().puddled);
@@ -168,11 +168,11 @@ class CrashInAPuddle : public PuddleTest, public testing::WithParamInterface<Pud
 TEST_P(CrashInAPuddle, OnceTheRunIsOverThePuddleDoesNothing) {
   context().appState.player_data->towTruckCount = 1;
   startAndStop();
-  const eng::Ref<ObjectDef> puddle = lend(ObstacleKind::puddles, carCentre());
+  const eng::Ref<GameObject> puddle = lend(ObstacleKind::puddles, carCentre());
   car().move_vel_y = GetParam().speed;
   tick();
   ASSERT_EQ(puddle->state.obstacles.puddleStatus, PuddleStatus::enabled) << console();
-  const eng::Ref<ObjectDef> tree = lend(ObstacleKind::trees, carCentre());
+  const eng::Ref<GameObject> tree = lend(ObstacleKind::trees, carCentre());
   console();
   tick();
   ASSERT_TRUE(car().gameover);

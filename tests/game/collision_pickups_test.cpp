@@ -29,7 +29,7 @@ TEST(CoinCount, FractionalValuesAddUpWithoutLosingWholeCoins) {
 // again mid-fade, it shows and stays shown.
 TEST_F(PickupTest, ACoinPaysOnceFadesAndComesBackWhole) {
   startAndStop();
-  const eng::Ref<ObjectDef> coin = lend(ObstacleKind::coins, carCentre());
+  const eng::Ref<GameObject> coin = lend(ObstacleKind::coins, carCentre());
   tick();
   EXPECT_TRUE(coin->state.obstacles.collected);
   EXPECT_EQ(car().num_coins, 1.07);
@@ -61,7 +61,7 @@ TEST_F(PickupTest, FiveCoinsShowFiveAndAHundredShowOneHundredAndSeven) {
   startAndStop();
   const eng::Ref<eng::Text>& counter = car().state.player.statsCoins;
   for (int i = 1; i <= 100; ++i) {
-    const eng::Ref<ObjectDef> coin = lend(ObstacleKind::coins, carCentre());
+    const eng::Ref<GameObject> coin = lend(ObstacleKind::coins, carCentre());
     tick();
     coin->hide();
     obstaclePool().returnObstacle(coin);
@@ -80,15 +80,15 @@ class TapTest : public ObstacleTest {
  protected:
   // A drain or dumper in play whose centre lies `distance` units above the
   // car's centre; its animation has had a frame to appear.
-  eng::Ref<ObjectDef> standAbove(ObstacleKind kind, double distance) {
+  eng::Ref<GameObject> standAbove(ObstacleKind kind, double distance) {
     const eng::Vec2 car = carCentre();
-    eng::Ref<ObjectDef> obj = lend(kind, {car.x, car.y - distance});
+    eng::Ref<GameObject> obj = lend(kind, {car.x, car.y - distance});
     tick();
     const eng::Bounds b = obj->contentBounds();
     obj->setPosition(obj->x() + car.x - b.centerX(), obj->y() + (car.y - distance) - b.centerY());
     return obj;
   }
-  eng::Vec2 centreOf(const ObjectDef& obj) {
+  eng::Vec2 centreOf(const GameObject& obj) {
     const eng::Bounds b = obj.contentBounds();
     return {b.centerX(), b.centerY()};
   }
@@ -106,7 +106,7 @@ TEST_F(TapTest, ADrainPaysByDistanceOncePerPlacement) {
   int cleared = 0;
   for (const Case c : {Case{800, 10}, Case{30, 0}, Case{440, 6}, Case{360, 5}}) {
     SCOPED_TRACE(c.distance);
-    const eng::Ref<ObjectDef> drain = standAbove(ObstacleKind::trashes, c.distance);
+    const eng::Ref<GameObject> drain = standAbove(ObstacleKind::trashes, c.distance);
     const eng::Vec2 at = centreOf(*drain);
     console();
     tap(at);
@@ -133,7 +133,7 @@ TEST_F(TapTest, ADrainPaysByDistanceOncePerPlacement) {
 // the game is paused nor once the run is over, and the text floats away.
 TEST_F(TapTest, ADumperReportsUnlessPausedOrOverAndItsTextFades) {
   startAndStop();
-  const eng::Ref<ObjectDef> dumper = standAbove(ObstacleKind::dumpers, 800);
+  const eng::Ref<GameObject> dumper = standAbove(ObstacleKind::dumpers, 800);
   const eng::Vec2 at = centreOf(*dumper);
   game().game_paused = true;
   touch().feed(eng::TouchPhase::began, 1, at);

@@ -17,7 +17,7 @@ class SensorTest : public ObstacleTest {
     EXPECT_TRUE(set);
     return *set;
   }
-  void place(ObjectDef& sensor, eng::Vec2 content, double rotation) {
+  void place(GameObject& sensor, eng::Vec2 content, double rotation) {
     const eng::Vec2 at = worldAt(content);
     sensor.setPosition(at.x, at.y);
     sensor.setRotation(rotation);

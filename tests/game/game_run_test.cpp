@@ -111,7 +111,7 @@ TEST_F(GameRun, TheCountdownShowsItsImagesOnTimeAndTheVehicleStartsWhereItStood)
 TEST_F(GameRun, CleanUpReleasesEverythingOnceHoweverOftenItRuns) {
   startDriving();
   Game& g = game();
-  const std::vector<eng::Ref<ObjectDef>> objects = g.objects;
+  const std::vector<eng::Ref<GameObject>> objects = g.objects;
   const eng::Ref<eng::Group> hud = g.gameHUD;
   const eng::Ref<eng::Group> world = g.gameContentLayerViewGroup;
   g.pause();

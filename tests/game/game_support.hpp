@@ -30,10 +30,10 @@ class FakeLibrary : public BhvrLibrary {
   std::vector<std::string> calls;
 
  protected:
-  void note(const ObjectDef& o, const std::string& what) { calls.push_back(o.name.value_or("?") + " " + what); }
+  void note(const GameObject& o, const std::string& what) { calls.push_back(o.name.value_or("?") + " " + what); }
   BhvrDef noting(const std::string& key) {
     BhvrDef def;
-    def.init = [this, key](ObjectDef& o) { note(o, key + ".init"); };
+    def.init = [this, key](GameObject& o) { note(o, key + ".init"); };
     return def;
   }
 };
@@ -43,7 +43,7 @@ class FakeBasic : public FakeLibrary {
  public:
   FakeBasic() {
     BhvrDef move = noting("simple_move");
-    move.update = [](ObjectDef& o, double dt) {
+    move.update = [](GameObject& o, double dt) {
       o.setPosition(o.x() + o.move_vel_x.value_or(0) * dt / 1000, o.y() + o.move_vel_y.value_or(0) * dt / 1000);
     };
     define("simple_move", move);
@@ -53,9 +53,9 @@ class FakeBasic : public FakeLibrary {
 class FakeControls : public FakeLibrary, public ControlsHooks {
  public:
   FakeControls() { define("flood_drive", noting("flood_drive")); }
-  void globalTouch(ObjectDef& p, const eng::TouchEvent&) override { note(p, "globalTouch"); }
-  void globalAccelerometer(ObjectDef& p, const eng::GyroscopeEvent&) override { note(p, "globalAccelerometer"); }
-  void globalAccelerometerAndroid(ObjectDef& p, const eng::AccelerometerEvent&) override {
+  void globalTouch(GameObject& p, const eng::TouchEvent&) override { note(p, "globalTouch"); }
+  void globalAccelerometer(GameObject& p, const eng::GyroscopeEvent&) override { note(p, "globalAccelerometer"); }
+  void globalAccelerometerAndroid(GameObject& p, const eng::AccelerometerEvent&) override {
     note(p, "globalAccelerometerAndroid");
   }
 };
@@ -65,12 +65,12 @@ class FakePlayer : public FakeLibrary {
   FakePlayer() {
     for (const char* key : {"statsTracker", "speedometer", "failMessage"}) define(key, noting(key));
     BhvrDef gauge = noting("waveIndicator");
-    gauge.update = [this](ObjectDef& o, double dt) {
+    gauge.update = [this](GameObject& o, double dt) {
       if (o.flood_clean_up) note(o, "waveIndicator.update " + std::to_string(static_cast<int>(dt)));
     };
     define("waveIndicator", gauge);
     BhvrDef busPass = noting("busPassIndicator");
-    busPass.init = [inner = busPass.init](ObjectDef& o) {
+    busPass.init = [inner = busPass.init](GameObject& o) {
       inner(o);
       o.busPassDisplay = eng::Group::create();
       o.busPassDisplay->setAlpha(0);
@@ -84,7 +84,7 @@ class FakeAnimation : public FakeLibrary {
  public:
   FakeAnimation() {
     BhvrDef sprite = noting("sprite");
-    sprite.update = [this](ObjectDef& o, double dt) {
+    sprite.update = [this](GameObject& o, double dt) {
       if (o.animation && dt == 0) note(o, "sprite shows " + *o.animation);
       o.animation.reset();
     };
@@ -99,7 +99,7 @@ class FakeRoadway : public FakeLibrary, public RoadwayHooks {
  public:
   FakeRoadway() {
     BhvrDef roadway = noting("tile_roadway");
-    roadway.init = [inner = roadway.init](ObjectDef& o) {
+    roadway.init = [inner = roadway.init](GameObject& o) {
       inner(o);
       Game& game = *o.game;
       for (int layer : {8, 3, 5, 3}) game.initLoadObject(pooled(layer));
@@ -111,7 +111,7 @@ class FakeRoadway : public FakeLibrary, public RoadwayHooks {
     define("tile_roadway", roadway);
     define("pooled", noting("pooled"));
   }
-  void replaceRoadTiles(ObjectDef& road) override { note(road, "replaceRoadTiles"); }
+  void replaceRoadTiles(GameObject& road) override { note(road, "replaceRoadTiles"); }
 
  private:
   static ObjectRecord pooled(int layer) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/display_support.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw::test {
 
@@ -26,13 +26,13 @@ class RecordingLibrary : public BhvrLibrary {
 
  private:
   BhvrDef::Hook note(std::string key, std::string hook) {
-    return [this, key, hook](ObjectDef& o) { calls.push_back(o.name.value_or("?") + " " + key + "." + hook); };
+    return [this, key, hook](GameObject& o) { calls.push_back(o.name.value_or("?") + " " + key + "." + hook); };
   }
 
   BhvrDef hooks(const std::string& key, bool control) {
     BhvrDef def;
     def.init = note(key, "init");
-    def.update = [this, key](ObjectDef& o, double dt) {
+    def.update = [this, key](GameObject& o, double dt) {
       calls.push_back(o.name.value_or("?") + " " + key + ".update " + std::to_string(int(dt)));
     };
     def.cleanUp = note(key, "cleanUp");
@@ -56,7 +56,7 @@ class ObjectTest : public eng::test::DisplayTest {
     return r;
   }
 
-  eng::Ref<ObjectDef> make(const ObjectRecord& record) { return ObjectDef::create(services(), record); }
+  eng::Ref<GameObject> make(const ObjectRecord& record) { return GameObject::create(services(), record); }
 
   // Calls noted so far (empty before the library's first use).
   std::vector<std::string> calls() const {

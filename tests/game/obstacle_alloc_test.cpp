@@ -19,7 +19,7 @@ TEST_F(ObstacleAllocations, FramesWithEveryKindPlacedAllocateNothing) {
   const TileType types[] = {TileType::type2Tiles_north, TileType::type2Tiles_north, TileType::type2Tiles_north,
                             TileType::type2Tiles_south};
   for (int i = 0; i < 4; ++i) {
-    const eng::Ref<ObjectDef> tile = road->tileManager().requestRoadTile(types[i]);
+    const eng::Ref<GameObject> tile = road->tileManager().requestRoadTile(types[i]);
     ASSERT_TRUE(tile);
     tile->setPosition(320, -3000 - 1024.0 * i);
     obstacles().addObstacles(*tile, 1 + i, 6);

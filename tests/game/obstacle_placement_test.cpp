@@ -13,17 +13,17 @@ namespace {
 class PlacementTest : public ObstacleTest {
  protected:
   // A straight tile from the tile pool, centred at (x, y), off the road.
-  ObjectDef& straight(TileType type, double x, double y, int difficulty = 1) {
+  GameObject& straight(TileType type, double x, double y, int difficulty = 1) {
     auto* road = context().objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType);
-    eng::Ref<ObjectDef> tile = road->tileManager().requestRoadTile(type);
+    eng::Ref<GameObject> tile = road->tileManager().requestRoadTile(type);
     EXPECT_TRUE(tile);
     tile->setPosition(x, y);
     tile->difficulty = difficulty;
     tiles_.push_back(tile);
     return *tile;
   }
-  static std::vector<const ObjectDef*> placedOf(const ObjectDef& tile, ObstacleKind kind) {
-    std::vector<const ObjectDef*> out;
+  static std::vector<const GameObject*> placedOf(const GameObject& tile, ObstacleKind kind) {
+    std::vector<const GameObject*> out;
     for (const auto& obj : tile.state.obstacles.obstacles) {
       if (obj->obstacleType == std::string(obstacleKindName(kind))) out.push_back(obj.get());
     }
@@ -32,7 +32,7 @@ class PlacementTest : public ObstacleTest {
   std::size_t freeCount(ObstacleKind kind) { return obstaclePool().freeObstacles(kind).size(); }
 
  private:
-  std::vector<eng::Ref<ObjectDef>> tiles_;
+  std::vector<eng::Ref<GameObject>> tiles_;
 };
 
 // Level 1's third layout wants 8 coins; three tiles of it ask 24 of the 21:
@@ -40,7 +40,7 @@ class PlacementTest : public ObstacleTest {
 TEST_F(PlacementTest, APoolRunDryOnlySkipsTheLastRequests) {
   startRun();
   const double ys[] = {0, -1024, -2048};
-  std::vector<ObjectDef*> three;
+  std::vector<GameObject*> three;
   for (double y : ys) {
     three.push_back(&straight(TileType::type7Tiles_west, 3000, y));
     obstacles().addObstacles(*three.back(), 3, 1);
@@ -66,12 +66,12 @@ TEST_F(PlacementTest, APoolRunDryOnlySkipsTheLastRequests) {
 // pictures show. Seven palm trees leave one for a second tile.
 TEST_F(PlacementTest, LayoutOneOnAnEastTileStandsItsObstaclesAndPictures) {
   startRun();
-  ObjectDef& tile = straight(TileType::type7Tiles_east, 1000, -5000);
+  GameObject& tile = straight(TileType::type7Tiles_east, 1000, -5000);
   game().message.reset();
   obstacles().addObstacles(tile, 1, 1);
   EXPECT_EQ(game().message, "Watch out for illegal dumping!");
 
-  const ObjectDef& dumper = *placedOf(tile, ObstacleKind::dumpers).at(0);
+  const GameObject& dumper = *placedOf(tile, ObstacleKind::dumpers).at(0);
   EXPECT_EQ(dumper.x(), 1000 - 390);
   EXPECT_EQ(dumper.y(), -5000 + 104);
   EXPECT_EQ(dumper.rotation(), -90);
@@ -80,7 +80,7 @@ TEST_F(PlacementTest, LayoutOneOnAnEastTileStandsItsObstaclesAndPictures) {
     EXPECT_TRUE(obj->isVisible()) << *obj->name;
     EXPECT_EQ(obj->alpha(), 1) << *obj->name;
   }
-  for (const ObjectDef* coin : placedOf(tile, ObstacleKind::coins)) EXPECT_EQ(coin->rotation(), 90);
+  for (const GameObject* coin : placedOf(tile, ObstacleKind::coins)) EXPECT_EQ(coin->rotation(), 90);
   // Seven palm trees, two rocks and a building, each with a quarter turn more.
   ASSERT_EQ(tile.state.obstacles.decorations.size(), 10u);
   for (const Decoration& d : tile.state.obstacles.decorations) {
@@ -88,7 +88,7 @@ TEST_F(PlacementTest, LayoutOneOnAnEastTileStandsItsObstaclesAndPictures) {
     EXPECT_EQ(d.image->rotation(), d.decorationType == DecorationKind::buildings ? 270 : 90);
   }
 
-  ObjectDef& second = straight(TileType::type7Tiles_east, 1000, -6024);
+  GameObject& second = straight(TileType::type7Tiles_east, 1000, -6024);
   obstacles().addObstacles(second, 1, 1);
   const auto& pictures = second.state.obstacles.decorations;
   EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(),
@@ -100,7 +100,7 @@ TEST_F(PlacementTest, LayoutOneOnAnEastTileStandsItsObstaclesAndPictures) {
 TEST_F(PlacementTest, TheTilesLevelPicksTheListItDrawsFrom) {
   startRun();
   test_support::ScriptedRandom& random = script({2});
-  ObjectDef& tile = straight(TileType::type2Tiles_north, 320, -8000, 6);
+  GameObject& tile = straight(TileType::type2Tiles_north, 320, -8000, 6);
   rw::addObstacles(tile);
   EXPECT_EQ(random.calls(), (std::vector<std::pair<int, int>>{{1, 4}}));
   EXPECT_FALSE(tile.state.obstacles.obstacles.empty());
@@ -110,13 +110,13 @@ TEST_F(PlacementTest, TheTilesLevelPicksTheListItDrawsFrom) {
 // nothing. Collected coins go back too.
 TEST_F(PlacementTest, RemovalHidesAndReturnsInReverseOrderOnce) {
   startRun();
-  ObjectDef& tile = straight(TileType::type2Tiles_south, 320, -8000);
+  GameObject& tile = straight(TileType::type2Tiles_south, 320, -8000);
   obstacles().addObstacles(tile, 3, 1);
   std::vector<std::string> coinsPlaced;
-  for (const ObjectDef* coin : placedOf(tile, ObstacleKind::coins)) coinsPlaced.push_back(*coin->name);
+  for (const GameObject* coin : placedOf(tile, ObstacleKind::coins)) coinsPlaced.push_back(*coin->name);
   const std::vector<Decoration> pictures(tile.state.obstacles.decorations.begin(),
                                          tile.state.obstacles.decorations.end());
-  std::vector<eng::Ref<ObjectDef>> placed(tile.state.obstacles.obstacles.begin(),
+  std::vector<eng::Ref<GameObject>> placed(tile.state.obstacles.obstacles.begin(),
                                           tile.state.obstacles.obstacles.end());
   placed.front()->state.obstacles.collected = true;
 
@@ -146,7 +146,7 @@ TEST_F(PlacementTest, OfTheHintsSetBeforeAFrameOnlyTheLastReachesTheWidget) {
   startAndStop();
   // The widget takes a hint no sooner than 6 s after the car set off.
   while (now() < 3500 + MessageWidget::messageDelay + 100) tick();
-  ObjectDef& tile = straight(TileType::type2Tiles_south, 320, -8000);
+  GameObject& tile = straight(TileType::type2Tiles_south, 320, -8000);
   obstacles().addObstacles(tile, 1, 1);
   obstacles().removeObstacles(tile);
   EXPECT_EQ(game().message, "Don't forget to clear drains blocked by trash.");

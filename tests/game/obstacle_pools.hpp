@@ -26,7 +26,7 @@ struct LentFromPools {
 
 // Adds a failure, naming `at`, for each that does not add up.
 inline LentFromPools expectObstaclePoolsWhole(const Game& game, ObstaclesLibrary& library, const std::string& at) {
-  std::array<std::set<const ObjectDef*>, kObstacleKindCount> obstacles;
+  std::array<std::set<const GameObject*>, kObstacleKindCount> obstacles;
   std::array<std::set<const eng::Image*>, kDecorationKindCount> pictures;
   LentFromPools lent;
   for (const auto& obj : game.objects) {

@@ -49,8 +49,8 @@ class ObstacleTest : public RoadTest {
   eng::Vec2 worldAt(eng::Vec2 content) { return game().gameContentLayer->contentTransform().inverse().apply(content); }
   // Takes one of the kind from its pool, places its origin under that content
   // point and puts it in play.
-  eng::Ref<ObjectDef> lend(ObstacleKind kind, eng::Vec2 content) {
-    eng::Ref<ObjectDef> obj = obstaclePool().requestObstacle(kind);
+  eng::Ref<GameObject> lend(ObstacleKind kind, eng::Vec2 content) {
+    eng::Ref<GameObject> obj = obstaclePool().requestObstacle(kind);
     if (!obj) {
       ADD_FAILURE() << "no free " << obstacleKindName(kind);
       return obj;

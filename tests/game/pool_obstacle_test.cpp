@@ -15,7 +15,7 @@ using PoolTest = ObstacleTest;
 constexpr ObstacleKind kKinds[] = {ObstacleKind::coins,   ObstacleKind::trees,   ObstacleKind::streetlamps,
                                    ObstacleKind::trashes, ObstacleKind::dumpers, ObstacleKind::puddles};
 
-std::vector<std::string> namesOf(const PoolQueue<eng::Ref<ObjectDef>>& queue) {
+std::vector<std::string> namesOf(const PoolQueue<eng::Ref<GameObject>>& queue) {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < queue.size(); ++i) names.push_back(queue.at(i)->name.value_or("?"));
   return names;
@@ -45,7 +45,7 @@ TEST_F(PoolTest, TheRunStartsWithEveryObstacleBuiltHiddenAndQueuedInOrder) {
     EXPECT_EQ(namesOf(queue).front(), e.first);
     EXPECT_EQ(namesOf(queue).back(), e.last);
     for (std::size_t i = 0; i < queue.size(); ++i) {
-      const ObjectDef& obj = *queue.at(i);
+      const GameObject& obj = *queue.at(i);
       EXPECT_FALSE(obj.isVisible());
       EXPECT_EQ(obj.obstacleType, std::string(obstacleKindName(e.kind)));
       EXPECT_EQ(obj.parent(), game().gameContentLayer);
@@ -69,7 +69,7 @@ TEST_F(PoolTest, RequestsTakeTheFrontReturnsGoToTheBackAndHazardsHint) {
     game().message.reset();
     const auto& queue = obstaclePool().freeObstacles(kind);
     const std::vector<std::string> before = namesOf(queue);
-    const eng::Ref<ObjectDef> first = obstaclePool().requestObstacle(kind);
+    const eng::Ref<GameObject> first = obstaclePool().requestObstacle(kind);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name, before.front());
 
@@ -91,8 +91,8 @@ TEST_F(PoolTest, RequestsTakeTheFrontReturnsGoToTheBackAndHazardsHint) {
     after.push_back(before.front());
     EXPECT_EQ(namesOf(queue), after);
 
-    std::vector<eng::Ref<ObjectDef>> all;
-    while (eng::Ref<ObjectDef> obj = obstaclePool().requestObstacle(kind)) all.push_back(obj);
+    std::vector<eng::Ref<GameObject>> all;
+    while (eng::Ref<GameObject> obj = obstaclePool().requestObstacle(kind)) all.push_back(obj);
     EXPECT_EQ(all.size(), before.size());
     game().message.reset();
     EXPECT_FALSE(obstaclePool().requestObstacle(kind));
@@ -104,8 +104,8 @@ TEST_F(PoolTest, RequestsTakeTheFrontReturnsGoToTheBackAndHazardsHint) {
 // handed back unreported hints. Cleared and reported ones change nothing.
 TEST_F(PoolTest, ReturnsOfUnclearedDrainsAndUnreportedDumpersHint) {
   startRun();
-  const eng::Ref<ObjectDef> drain = obstaclePool().requestObstacle(ObstacleKind::trashes);
-  const eng::Ref<ObjectDef> dumper = obstaclePool().requestObstacle(ObstacleKind::dumpers);
+  const eng::Ref<GameObject> drain = obstaclePool().requestObstacle(ObstacleKind::trashes);
+  const eng::Ref<GameObject> dumper = obstaclePool().requestObstacle(ObstacleKind::dumpers);
 
   game().planetcaptain = 7;
   drain->state.obstacles.collected = true;
@@ -115,7 +115,7 @@ TEST_F(PoolTest, ReturnsOfUnclearedDrainsAndUnreportedDumpersHint) {
   EXPECT_FALSE(game().message);
 
   obstaclePool().requestObstacle(ObstacleKind::trashes);
-  const eng::Ref<ObjectDef> uncleared = obstaclePool().requestObstacle(ObstacleKind::trashes);
+  const eng::Ref<GameObject> uncleared = obstaclePool().requestObstacle(ObstacleKind::trashes);
   uncleared->state.obstacles.collected = false;
   obstaclePool().returnObstacle(uncleared);
   EXPECT_EQ(game().planetcaptain, 0);

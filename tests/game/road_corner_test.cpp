@@ -77,7 +77,7 @@ class RoadCornerTest : public RoadTest {
     EXPECT_NEAR(stripes.centerX(), centre.x, 1e-6);
   }
 
-  ObjectDef* corner = nullptr;
+  GameObject* corner = nullptr;
   eng::Vec2 cornerAt;
 };
 
@@ -112,7 +112,7 @@ TEST_F(RoadCornerTest, TheRightSwipeTurnsTheWorldAndTheCarLeavesByTheExit) {
     EXPECT_NEAR(corner->contentTransform().apply({0, 0}).x, carPoint().x, 1e-6);
     const eng::Vec2 next = toward(cornerAt, tileTypeInfo(layout.type).exit());
     ASSERT_TRUE(driveUntil([&] {
-      const ObjectDef* under = tileUnderCar();
+      const GameObject* under = tileUnderCar();
       return car().gameover || (under && under->x() == next.x && under->y() == next.y);
     }, 300));
     EXPECT_FALSE(car().gameover);
@@ -130,7 +130,7 @@ TEST_F(RoadCornerTest, ADeadEndShowsItsDecoyAndACornerLeavesInTwoSteps) {
   game().gameDifficulty = 6;
   ASSERT_TRUE(driveUntil([this] { return !laid.empty(); }));
   ASSERT_EQ(laid.back(), type4Tiles_east_de2);
-  const eng::Ref<ObjectDef> deadEnd = stream().objects.back();
+  const eng::Ref<GameObject> deadEnd = stream().objects.back();
   const eng::Ref<eng::Image> decoy = deadEnd->state.roadBehavior.roadExtension;
   ASSERT_TRUE(decoy);
   EXPECT_TRUE(decoy->isVisible());

@@ -38,7 +38,7 @@ class RoadRebuildTest : public RoadTest {
   // Rebuilds and checks that three fresh straights run up the screen from the
   // tile that was under the car.
   void rebuildUnderTheCar() {
-    const ObjectDef* under = tileUnderCar();
+    const GameObject* under = tileUnderCar();
     ASSERT_TRUE(under);
     const eng::Vec2 from{under->x(), under->y()};
     const Heading& h = heading(game().world_rot);
@@ -92,7 +92,7 @@ TEST_F(RoadRebuildTest, FreshRoadRunsFromUnderTheCarAtEveryHeading) {
     bool oldestBesideTheLine = false;
     for (const int after : {270, 180, 90, 0}) {
       ASSERT_TRUE(driveUntil([&] { return game().world_rot == after && game().curState == RunState::normal; }));
-      const ObjectDef* oldest = stream().objects.front().get();
+      const GameObject* oldest = stream().objects.front().get();
       oldestBesideTheLine = oldestBesideTheLine || !oldest->contentBounds().contains(carPoint());
       rebuildUnderTheCar();
       const std::size_t before = laid.size();

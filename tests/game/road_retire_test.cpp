@@ -15,7 +15,7 @@ namespace {
 using RoadRetire = ObstacleTest;
 
 // How far above the tile's top edge on screen its highest carried part reaches.
-double overhang(const ObjectDef& tile) {
+double overhang(const GameObject& tile) {
   double top = tile.contentBounds().yMin;
   for (const auto& obj : tile.state.obstacles.obstacles) top = std::min(top, obj->contentBounds().yMin);
   for (const Decoration& d : tile.state.obstacles.decorations) top = std::min(top, d.image->contentBounds().yMin);
@@ -33,7 +33,7 @@ TEST_F(RoadRetire, ATileWaitsUntilTheFarthestOverhangOfTheLayoutsIsBelowTheScree
     game().gameView->setY(screenBottom);
     tick();
     tick();
-    ObjectDef& tile = *stream().objects.front();
+    GameObject& tile = *stream().objects.front();
     ASSERT_FALSE(tile.state.obstacles.hasPlacements);
 
     // The layout of all levels that reaches farthest past its tile's edge.

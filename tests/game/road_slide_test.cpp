@@ -26,7 +26,7 @@ class RoadSlideTest : public RoadTest {
     car().slideRightOK = rightOK;
   }
 
-  eng::Ref<ObjectDef> start;
+  eng::Ref<GameObject> start;
 };
 
 // 3.2 car widths (339.2) must stay between the car and the tile's edge.

@@ -14,7 +14,7 @@
 #include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior.hpp"
 #include "src/game/game_hooks.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw::test {
 
@@ -25,7 +25,7 @@ class StandInBasic : public BhvrLibrary {
  public:
   StandInBasic() {
     BhvrDef move;
-    move.update = [](ObjectDef& o, double dt) {
+    move.update = [](GameObject& o, double dt) {
       o.setPosition(o.x() + o.move_vel_x.value_or(0) * dt / 1000, o.y() + o.move_vel_y.value_or(0) * dt / 1000);
     };
     define("simple_move", move);
@@ -36,7 +36,7 @@ class StandInAnimation : public BhvrLibrary {
  public:
   StandInAnimation() {
     BhvrDef sprite;
-    sprite.init = [](ObjectDef& o) {
+    sprite.init = [](GameObject& o) {
       if (o.name != "player") return;
       o.insert(eng::Rect::create(-kCarWidth / 2, -kCarHeight / 2, kCarWidth, kCarHeight));
     };
@@ -47,14 +47,14 @@ class StandInAnimation : public BhvrLibrary {
 class StandInControls : public BhvrLibrary, public ControlsHooks {
  public:
   StandInControls() { define("flood_drive", BhvrDef{}); }
-  void globalTouch(ObjectDef& car, const eng::TouchEvent& e) override {
+  void globalTouch(GameObject& car, const eng::TouchEvent& e) override {
     if (e.phase != eng::TouchPhase::ended || car.gameover || !car.turnEnabled) return;
     const double dx = e.x - e.xStart;
     if (dx > 144) car.turnDirection = -90;
     if (dx < -144) car.turnDirection = 90;
   }
-  void globalAccelerometer(ObjectDef&, const eng::GyroscopeEvent&) override {}
-  void globalAccelerometerAndroid(ObjectDef&, const eng::AccelerometerEvent&) override {}
+  void globalAccelerometer(GameObject&, const eng::GyroscopeEvent&) override {}
+  void globalAccelerometerAndroid(GameObject&, const eng::AccelerometerEvent&) override {}
 };
 
 // The road's own libraries and the stand-ins.

@@ -59,8 +59,8 @@ TEST_F(RoadTest, ARunStartsWithTheStartTileAndTwoStraightsWithoutDrawing) {
   EXPECT_EQ(out.find("SIM ANALYTICS"), std::string::npos);
 
   // DRIVE AGAIN: the old road stops and a new one starts from level 1 with fresh pools.
-  const eng::Ref<ObjectDef> oldRoadway = game().roadway;
-  const eng::Ref<ObjectDef> oldStart = stream().objects[0];
+  const eng::Ref<GameObject> oldRoadway = game().roadway;
+  const eng::Ref<GameObject> oldStart = stream().objects[0];
   driveUntil([this] { return now() >= 3600; });
   game().gameDifficulty = 4;
   game().reset();
@@ -135,7 +135,7 @@ TEST_F(RoadTest, ATileIsRetiredWhenItsTopEdgeReachesTheBottomOfTheVisibleScreen)
     launch(960 + 2 * c.margin);
     script({});
     startRun();
-    const eng::Ref<ObjectDef> start = stream().objects[0];
+    const eng::Ref<GameObject> start = stream().objects[0];
     const eng::Ref<eng::Image> line = start->state.roadBehavior.startLineImg;
     // The start tile's top edge lies at the camera's y until the run drives.
     game().gameView->setY(c.threshold - 0.5);
@@ -154,7 +154,7 @@ TEST_F(RoadTest, ATileIsRetiredWhenItsTopEdgeReachesTheBottomOfTheVisibleScreen)
     EXPECT_FALSE(stream().isDeleting);
     EXPECT_EQ(typesInPlay(), (std::vector<TileType>{type2Tiles_south, type2Tiles_south, type2Tiles_south}));
     EXPECT_EQ(stream().tileLocations.back().y, -2560);
-    EXPECT_EQ(pool().freeTiles(type1Tiles_south), std::vector<eng::Ref<ObjectDef>>{start});
+    EXPECT_EQ(pool().freeTiles(type1Tiles_south), std::vector<eng::Ref<GameObject>>{start});
     EXPECT_FALSE(line->isVisible());
   }
 }
@@ -166,7 +166,7 @@ TEST_F(RoadTest, AnEmptyQueueGivesTheStraightOfThatSide) {
   launch();
   script({6, 1});
   startDriving();
-  const eng::Ref<ObjectDef> taken[] = {pool().requestRoadTile(type3Tiles_west), pool().requestRoadTile(type3Tiles_west)};
+  const eng::Ref<GameObject> taken[] = {pool().requestRoadTile(type3Tiles_west), pool().requestRoadTile(type3Tiles_west)};
   console();
   ASSERT_TRUE(driveUntil([this] { return laid.size() == 2; }));
   EXPECT_EQ(laid, (std::vector<TileType>{type2Tiles_south, type2Tiles_south}));

@@ -127,15 +127,15 @@ class RoadTest : public ::testing::Test {
   double now() const { return app_->clock().now(); }
   AppContext& context() { return *context_; }
   Game& game() { return context_->game; }
-  ObjectDef& car() { return *game().player; }
-  ObjectDef& roadway() { return *game().roadway; }
+  GameObject& car() { return *game().player; }
+  GameObject& roadway() { return *game().roadway; }
   FdRoadwayState& stream() { return roadway().state.fd_roadway; }
   FdRoadwayLibrary& road() { return *context_->objBhvrMap.library<FdRoadwayLibrary>(FdRoadwayLibrary::kType); }
   RoadTileManager& pool() { return road().tileManager(); }
   void lendAllObstacles() { test::lendAllObstacles(*context_); }
   eng::Display& display() { return app_->display(); }
 
-  static TileType typeOf(const ObjectDef& tile) { return *tileTypeNamed(*tile.tileType); }
+  static TileType typeOf(const GameObject& tile) { return *tileTypeNamed(*tile.tileType); }
   std::vector<TileType> typesInPlay() {
     std::vector<TileType> types;
     for (const auto& tile : stream().objects) types.push_back(typeOf(*tile));
@@ -145,7 +145,7 @@ class RoadTest : public ::testing::Test {
   // The point of the world under (320, car y) of the view, in content units.
   eng::Vec2 carPoint() { return game().gameView->contentTransform().apply({320, car().y()}); }
   // The visible tile in play under that point, if any.
-  ObjectDef* tileUnderCar() {
+  GameObject* tileUnderCar() {
     const eng::Vec2 p = carPoint();
     for (const auto& tile : stream().objects) {
       if (tile->isVisible() && tile->contentBounds().contains(p)) return tile.get();
@@ -154,7 +154,7 @@ class RoadTest : public ::testing::Test {
   }
 
   // The corner tile whose turn area has just let the car swipe.
-  ObjectDef* cornerInReach() {
+  GameObject* cornerInReach() {
     for (const auto& tile : stream().objects) {
       const auto& set = tile->state.roadBehavior.turnElementSet;
       if (set && set->area->state.obstacles.status == TurnAreaStatus::enabled) return tile.get();
@@ -210,7 +210,7 @@ class RoadTest : public ::testing::Test {
 
   void noteLaidTile() {
     if (!game().roadway || stream().objects.empty()) return;
-    const ObjectDef* last = stream().objects.back().get();
+    const GameObject* last = stream().objects.back().get();
     const eng::Vec2 at = stream().tileLocations.back();
     if (last == lastLaid_ && at.x == lastLaidAt_.x && at.y == lastLaidAt_.y) return;
     lastLaid_ = last;
@@ -220,7 +220,7 @@ class RoadTest : public ::testing::Test {
 
   // Once each time a corner's turn area opens.
   void swipeAtCorners() {
-    ObjectDef* corner = game().player && car().turnEnabled ? cornerInReach() : nullptr;
+    GameObject* corner = game().player && car().turnEnabled ? cornerInReach() : nullptr;
     if (corner == lastCorner_) return;
     lastCorner_ = corner;
     if (!corner) return;
@@ -234,8 +234,8 @@ class RoadTest : public ::testing::Test {
   std::unique_ptr<AppContext> context_;
   eng::Ref<eng::Group> view_;
   bool capturing_ = false;
-  const ObjectDef* lastCorner_ = nullptr;
-  const ObjectDef* lastLaid_ = nullptr;
+  const GameObject* lastCorner_ = nullptr;
+  const GameObject* lastLaid_ = nullptr;
   eng::Vec2 lastLaidAt_;
 };
 

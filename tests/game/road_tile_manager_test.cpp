@@ -9,7 +9,7 @@ namespace {
 
 using enum TileType;
 
-std::vector<std::string> names(const std::vector<eng::Ref<ObjectDef>>& objects) {
+std::vector<std::string> names(const std::vector<eng::Ref<GameObject>>& objects) {
   std::vector<std::string> out;
   for (const auto& o : objects) out.push_back(*o->name);
   return out;
@@ -23,8 +23,8 @@ class RoadPoolTest : public RoadTest {
     startRun();
   }
 
-  std::vector<eng::Ref<ObjectDef>> everyTile() {
-    std::vector<eng::Ref<ObjectDef>> all = stream().objects;
+  std::vector<eng::Ref<GameObject>> everyTile() {
+    std::vector<eng::Ref<GameObject>> all = stream().objects;
     for (const TileTypeInfo& info : tileTypes()) {
       const auto& free = pool().freeTiles(info.type);
       all.insert(all.end(), free.begin(), free.end());
@@ -34,7 +34,7 @@ class RoadPoolTest : public RoadTest {
 };
 
 TEST_F(RoadPoolTest, BuildsFortyFiveNamedTilesHiddenOffTheRoadButTheThreeInPlay) {
-  const std::vector<eng::Ref<ObjectDef>> all = everyTile();
+  const std::vector<eng::Ref<GameObject>> all = everyTile();
   ASSERT_EQ(all.size(), 45u);
   std::set<std::string> unique;
   int deadEnds = 0;
@@ -116,7 +116,7 @@ TEST_F(RoadPoolTest, TurnElementSetsAreLentInTurnAndComeBackBehindTheOthers) {
     for (const auto& stripe : set.area->state.obstacles.tiles) ASSERT_TRUE(stripe);
   }
 
-  const eng::Ref<ObjectDef> third = pool().turnElementSets()[2].pivot;
+  const eng::Ref<GameObject> third = pool().turnElementSets()[2].pivot;
   const TurnElementSet first = *pool().requestTurnElements();
   ASSERT_TRUE(pool().requestTurnElements());
   pool().returnTurnElements(first);
@@ -130,7 +130,7 @@ TEST_F(RoadPoolTest, TurnElementSetsAreLentInTurnAndComeBackBehindTheOthers) {
 TEST_F(RoadPoolTest, SensorsHaveTheSizesTheirTestsRelyOn) {
   const TurnElementSet& set = pool().turnElementSets().front();
   struct Case {
-    eng::Ref<ObjectDef> sensor;
+    eng::Ref<GameObject> sensor;
     double width, height, alpha;
   };
   for (const Case& c : {Case{set.pivot, 400, 2, 0.01}, Case{set.barrier1, 400, 10, 0.01}}) {

@@ -83,7 +83,7 @@ class RoadWalker : public RoadTest {
 
   // Length of the road laid ahead of the car, along its way.
   double roadAhead() {
-    const ObjectDef* under = tileUnderCar();
+    const GameObject* under = tileUnderCar();
     const auto& tiles = stream().objects;
     std::size_t k = 0;
     while (tiles[k].get() != under) ++k;
@@ -113,7 +113,7 @@ class RoadWalker : public RoadTest {
   }
 
   bool newTileFits(const RoadTileData& catalogue) {
-    const ObjectDef& tile = *stream().objects.back();
+    const GameObject& tile = *stream().objects.back();
     const eng::Vec2 at = stream().tileLocations.back();
     const TileTypeInfo& info = tileTypeInfo(typeOf(tile));
     const TileTypeInfo& before = tileTypeInfo(typeOf(*previous_));
@@ -124,7 +124,7 @@ class RoadWalker : public RoadTest {
       return false;
     }
     for (std::size_t i = 0; i + 1 < stream().objects.size(); ++i) {
-      const ObjectDef& other = *stream().objects[i];
+      const GameObject& other = *stream().objects[i];
       const eng::Ref<eng::Image>& decoy = other.state.roadBehavior.roadExtension;
       if (same(at, stream().tileLocations[i]) || (decoy && decoy->isVisible() && same(at, {decoy->x(), decoy->y()}))) {
         fail("the road turns back into itself");
@@ -151,8 +151,8 @@ class RoadWalker : public RoadTest {
 
   // Free plus in play is every tile and set, each once; only tiles in play show.
   bool poolAddsUp() {
-    std::set<const ObjectDef*> tiles;
-    std::set<const ObjectDef*> sets;
+    std::set<const GameObject*> tiles;
+    std::set<const GameObject*> sets;
     for (const auto& tile : stream().objects) {
       tiles.insert(tile.get());
       if (const auto& set = tile->state.roadBehavior.turnElementSet) sets.insert(set->pivot.get());
@@ -178,7 +178,7 @@ class RoadWalker : public RoadTest {
     return true;
   }
 
-  const ObjectDef* previous_ = nullptr;
+  const GameObject* previous_ = nullptr;
   eng::Vec2 previousAt_;
   int windowLevel_ = 0;
   int windowTiles_ = 0;

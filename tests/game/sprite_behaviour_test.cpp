@@ -9,7 +9,7 @@ namespace {
 
 using SpriteBehaviour = VehicleRunTest;
 
-eng::Sprite& pictureOf(ObjectDef& obj) { return *obj.state.animation.sprite_anim; }
+eng::Sprite& pictureOf(GameObject& obj) { return *obj.state.animation.sprite_anim; }
 
 TEST_F(SpriteBehaviour, TheVehicleSheetFollowsTheEquippedVehicle) {
   struct Case {
@@ -154,8 +154,8 @@ TEST_F(SpriteBehaviour, PauseSignalsFreezeAndRestartObjectAnimationsButNotADrain
   coin.bhvrs = {{"animation", "sprite"}};
   ObjectRecord drain = coin;
   drain.sprite = "art.obstacles.trash";
-  ObjectDef& coinObj = *game().dynamicLoadObject(coin);
-  ObjectDef& drainObj = *game().dynamicLoadObject(drain);
+  GameObject& coinObj = *game().dynamicLoadObject(coin);
+  GameObject& drainObj = *game().dynamicLoadObject(drain);
   tick();
   ASSERT_FALSE(pictureOf(coinObj).isPaused());
 
@@ -182,7 +182,7 @@ TEST_F(SpriteBehaviour, ATimedObjectIsRemovedOnceItsDurationHasPassed) {
   ObjectRecord puff;
   puff.ani_duration = 100;
   puff.bhvrs = {{"animation", "normal"}, {"animation", "follow_player"}};
-  const eng::Ref<ObjectDef> obj = game().dynamicLoadObject(puff);
+  const eng::Ref<GameObject> obj = game().dynamicLoadObject(puff);
   const double born = now();
   tickUntil([&] { return obj->isReleased(); });
   EXPECT_NEAR(now() - born, 100 + eng::kFrameMs, eng::kFrameMs);

@@ -35,7 +35,7 @@ class VehicleInputTest : public VehicleObjectTest {
     controls().globalTouch(*player, event);
   }
 
-  eng::Ref<ObjectDef> player;
+  eng::Ref<GameObject> player;
   eng::Ref<eng::Rect> fill;
 };
 

@@ -60,8 +60,8 @@ class VehicleRunTest : public ::testing::Test {
   }
 
   Game& game() { return context_->game; }
-  ObjectDef& player() { return *game().player; }
-  ObjectDef& tyres() { return *game().tires_1; }
+  GameObject& player() { return *game().player; }
+  GameObject& tyres() { return *game().tires_1; }
   PlayerData& record() { return *context_->appState.player_data; }
   eng::Touch& touch() { return input_->touch(); }
   AppContext& context() { return *context_; }

@@ -7,15 +7,15 @@
 
 #include "engine/display_support.hpp"
 #include "src/game/behavior/registry.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw::test {
 
 class VehicleObjectTest : public eng::test::DisplayTest {
  protected:
-  eng::Ref<ObjectDef> make(const ObjectRecord& record) {
+  eng::Ref<GameObject> make(const ObjectRecord& record) {
     if (!services_) services_.emplace(ObjectServices{display(), nullptr, bhvrMap_, {}});
-    eng::Ref<ObjectDef> obj = ObjectDef::create(*services_, record);
+    eng::Ref<GameObject> obj = GameObject::create(*services_, record);
     obj->initBhvr();
     return obj;
   }

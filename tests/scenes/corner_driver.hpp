@@ -9,7 +9,7 @@
 #include "src/game/behavior/obstacles_state.hpp"
 #include "src/game/behavior/road_behavior_layout.hpp"
 #include "src/game/game.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/types/road_tile_types.hpp"
 
 namespace rw::test {
@@ -17,7 +17,7 @@ namespace rw::test {
 // The way the corner whose turn area holds the car goes, if one does.
 inline std::optional<Turn> cornerUnderCar(const Game& game) {
   if (!game.roadway) return std::nullopt;
-  for (const eng::Ref<ObjectDef>& tile : game.roadway->state.fd_roadway.objects) {
+  for (const eng::Ref<GameObject>& tile : game.roadway->state.fd_roadway.objects) {
     const auto& set = tile->state.roadBehavior.turnElementSet;
     if (!set || set->area->state.obstacles.status != TurnAreaStatus::enabled) continue;
     const std::optional<TileType> type = tile->tileType ? tileTypeNamed(*tile->tileType) : std::nullopt;
@@ -29,7 +29,7 @@ inline std::optional<Turn> cornerUnderCar(const Game& game) {
 
 // Inside a turn area, past it with a swipe waiting for the pivot, or turning.
 inline bool cornerUnderWay(const Game& game) {
-  const ObjectDef& car = *game.player;
+  const GameObject& car = *game.player;
   return car.turnEnabled || car.turnDirection || game.curState == RunState::rotating;
 }
 

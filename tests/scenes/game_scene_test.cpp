@@ -76,7 +76,7 @@ TEST_F(GameApp, EveryVisitToTheGameSceneBuildsANewRunAndTheTitleRereadsTheFile) 
   launch();
   playToRun();
   const eng::Ref<eng::Group> firstView = game().gameView;
-  const eng::Ref<ObjectDef> firstPlayer = game().player;
+  const eng::Ref<GameObject> firstPlayer = game().player;
 
   PlayerData changed;
   changed.money = 77;
@@ -102,7 +102,7 @@ TEST_F(GameApp, ARunStartsFromTheLevelsObjectsEachGivenThePlayer) {
   launch({});
   playToRun();
   std::vector<std::string> names;
-  for (const eng::Ref<ObjectDef>& object : game().objects) {
+  for (const eng::Ref<GameObject>& object : game().objects) {
     names.push_back(object->name.value_or(""));
     EXPECT_EQ(object->player.lock(), game().player);
     EXPECT_EQ(object->game, &game());
@@ -120,7 +120,7 @@ class FlagProbe : public BhvrLibrary {
  public:
   FlagProbe() {
     BhvrDef def;
-    def.init = [this](ObjectDef& o) { seen.push_back(o.game->runObjectsExist()); };
+    def.init = [this](GameObject& o) { seen.push_back(o.game->runObjectsExist()); };
     def.cleanUp = def.init;
     define("simple_move", def);
   }

@@ -13,7 +13,7 @@
 #include "src/game/behavior/player_stats_tracker.hpp"
 #include "src/game/behavior/road_behavior_layout.hpp"
 #include "src/game/game.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/game/road_obstacle_manager.hpp"
 #include "src/types/road_tile_types.hpp"
 
@@ -25,9 +25,9 @@ namespace rw::test {
 // left to the caller.
 inline DodgeView roadAhead(const Game& game) {
   DodgeView view;
-  const ObjectDef& car = *game.player;
+  const GameObject& car = *game.player;
   const double speed = car.move_vel_y.value_or(0);
-  for (const eng::Ref<ObjectDef>& obj : game.objects) {
+  for (const eng::Ref<GameObject>& obj : game.objects) {
     if (!obj->obstacleType || !obj->isVisible()) continue;
     const ObstaclesState& s = obj->state.obstacles;
     const std::optional<ObstacleKind> kind = obstacleKindNamed(*obj->obstacleType);
@@ -45,7 +45,7 @@ inline DodgeView roadAhead(const Game& game) {
   if (!game.roadway) return view;
 
   const eng::Bounds p = car.contentBounds();
-  for (const eng::Ref<ObjectDef>& tile : game.roadway->state.fd_roadway.objects) {
+  for (const eng::Ref<GameObject>& tile : game.roadway->state.fd_roadway.objects) {
     const std::optional<TileType> type = tile->tileType ? tileTypeNamed(*tile->tileType) : std::nullopt;
     const std::optional<TurnLayout> layout = type ? turnLayout(*type) : std::nullopt;
     if (tile->isVisible() && type && !layout) view.slideTiles.push_back(tile->contentBounds());

@@ -45,14 +45,14 @@ class RoadDriver {
 
   // Outside a turn area too, so that the corner driver sees the car leave it.
   static bool swipeWindowClosing(const Game& game) {
-    const ObjectDef* car = game.player.get();
+    const GameObject* car = game.player.get();
     if (!car || !car->turnEnabled) return true;
     const std::optional<DodgeView::Corner> corner = roadAhead(game).corner;
     return !corner || corner->areaOutIn <= kSwipeLead * fallOf(*car);
   }
 
   // How far the road moves down the screen in a frame.
-  static double fallOf(const ObjectDef& car) { return -car.move_vel_y.value_or(0) * eng::kFrameMs / 1000; }
+  static double fallOf(const GameObject& car) { return -car.move_vel_y.value_or(0) * eng::kFrameMs / 1000; }
 
   void swipe(const Game& game) {
     if (const std::optional<Turn> turn = corners_.swipeDue(game)) {
@@ -64,7 +64,7 @@ class RoadDriver {
   }
 
   int steer(const Game& game) {
-    const ObjectDef* car = game.player.get();
+    const GameObject* car = game.player.get();
     if (!car || car->gameover || car->turnEnabled || game.game_paused || game.curState != RunState::normal) {
       return 0;
     }
@@ -104,7 +104,7 @@ class RoadDriver {
 // corner under way, the run has ended, or the clock has reached `limitMs`.
 inline void driveUntil(eng::App& app, const Game& game, RoadDriver& driver, double feet, double limitMs) {
   const auto there = [&] {
-    const ObjectDef* car = game.player.get();
+    const GameObject* car = game.player.get();
     return car && (car->gameover || (car->totalFeetTraveled >= feet && !cornerUnderWay(game)));
   };
   while (!there() && app.clock().now() < limitMs) {

@@ -57,7 +57,7 @@ TEST_F(RunFrameAllocations, ARunPlayedOnAllocatesNothingAFrame) {
   Counts first;
   frame(driver, first);
 
-  const ObjectDef& car = *game().player;
+  const GameObject& car = *game().player;
   const std::string feetBefore = car.state.player.statsDistance->text();
   const double coinsBefore = car.num_coins.value_or(0);
   const double gaugeBefore = car.waveIndicatorFill->yScale();

@@ -124,12 +124,12 @@ class Soak : public PanelApp {
     const RoadTileManager& pool = road->tileManager();
     const auto& placed = game().roadway->state.fd_roadway.objects;
     for (const TileTypeInfo& info : tileTypes()) {
-      const auto onRoad = std::count_if(placed.begin(), placed.end(), [&](const eng::Ref<ObjectDef>& tile) {
+      const auto onRoad = std::count_if(placed.begin(), placed.end(), [&](const eng::Ref<GameObject>& tile) {
         return tile->tileType && tileTypeNamed(*tile->tileType) == info.type;
       });
       EXPECT_EQ(pool.freeTiles(info.type).size() + std::size_t(onRoad), std::size_t(info.count)) << info.name;
     }
-    const auto lent = std::count_if(placed.begin(), placed.end(), [](const eng::Ref<ObjectDef>& tile) {
+    const auto lent = std::count_if(placed.begin(), placed.end(), [](const eng::Ref<GameObject>& tile) {
       return tile->state.roadBehavior.turnElementSet.has_value();
     });
     EXPECT_EQ(pool.turnElementSets().size() + std::size_t(lent), std::size_t(RoadTileManager::kTurnElementSets));

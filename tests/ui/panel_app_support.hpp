@@ -75,7 +75,7 @@ class PanelApp : public GameApp {
   // `coins`, and crashes for the reason.
   void crash(CrashReason reason, double feet = 0, double coins = 0) {
     game().gameOver(reason);
-    ObjectDef& player = *game().player;
+    GameObject& player = *game().player;
     player.setY(player.start_y.value_or(0) - feet * kUnitsPerFoot);
     player.num_coins = coins;
   }

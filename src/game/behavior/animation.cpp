@@ -5,7 +5,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/animation_motion.hpp"
 #include "src/game/behavior/animation_sheet.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -14,11 +14,11 @@ constexpr double kResumeSignalMs = 10;
 constexpr const char* kTrashSheet = "art.obstacles.trash";
 constexpr const char* kFishTailCrash = "Car_FishTail_Crash";
 
-eng::App& appOf(const ObjectDef& obj) { return obj.game->context().app; }
+eng::App& appOf(const GameObject& obj) { return obj.game->context().app; }
 
-bool isPlayer(const ObjectDef& obj) { return obj.ride_name.has_value(); }
+bool isPlayer(const GameObject& obj) { return obj.ride_name.has_value(); }
 
-std::string_view sheetOf(const ObjectDef& obj) {
+std::string_view sheetOf(const GameObject& obj) {
   const std::string_view own = obj.sprite ? std::string_view(*obj.sprite) : std::string_view();
   if (!isPlayer(obj) || !obj.game->player_data) return own;
   return vehicleSheet(obj.game->player_data->equipedVehic, own);
@@ -26,12 +26,12 @@ std::string_view sheetOf(const ObjectDef& obj) {
 
 BhvrDef normal() {
   BhvrDef def;
-  def.init = [](ObjectDef& obj) { obj.state.animation.ani_cume = 0; };
-  def.update = [](ObjectDef& obj, double dt) {
+  def.init = [](GameObject& obj) { obj.state.animation.ani_cume = 0; };
+  def.update = [](GameObject& obj, double dt) {
     AnimationState& state = obj.state.animation;
     state.ani_cume += dt;
     if (state.ani_cume > obj.ani_duration.value_or(0)) {
-      obj.game->delayKillObject(std::static_pointer_cast<ObjectDef>(obj.shared_from_this()));
+      obj.game->delayKillObject(std::static_pointer_cast<GameObject>(obj.shared_from_this()));
     }
   };
   return def;
@@ -41,15 +41,15 @@ BhvrDef normal() {
 
 AnimationLibrary::AnimationLibrary() {
   BhvrDef sprite;
-  sprite.init = [this](ObjectDef& obj) { init(obj); };
-  sprite.update = [this](ObjectDef& obj, double dt) { update(obj, dt); };
-  sprite.cleanUp = [this](ObjectDef& obj) { cleanUp(obj); };
+  sprite.init = [this](GameObject& obj) { init(obj); };
+  sprite.update = [this](GameObject& obj, double dt) { update(obj, dt); };
+  sprite.cleanUp = [this](GameObject& obj) { cleanUp(obj); };
   define("sprite", sprite);
   define("normal", normal());
   define("follow_player", BhvrDef{});
 }
 
-void AnimationLibrary::init(ObjectDef& obj) {
+void AnimationLibrary::init(GameObject& obj) {
   AnimationState& state = obj.state.animation;
   const std::string_view sheet = sheetOf(obj);
   state.spriteFactory = obj.game->context().sprites.newFactory(sheet);
@@ -61,7 +61,7 @@ void AnimationLibrary::init(ObjectDef& obj) {
   obj.puddled = false;
 }
 
-void AnimationLibrary::update(ObjectDef& obj, double dt) {
+void AnimationLibrary::update(GameObject& obj, double dt) {
   AnimationState& state = obj.state.animation;
   if (!state.sprite_anim) {
     state.sprite_anim = state.spriteFactory ? state.spriteFactory->newSprite() : nullptr;
@@ -83,7 +83,7 @@ void AnimationLibrary::update(ObjectDef& obj, double dt) {
   }
 }
 
-void AnimationLibrary::updatePlayer(ObjectDef& obj, double dt) {
+void AnimationLibrary::updatePlayer(GameObject& obj, double dt) {
   AnimationState& state = obj.state.animation;
   if (obj.puddled) return;
   if (obj.animation) {
@@ -100,8 +100,8 @@ void AnimationLibrary::updatePlayer(ObjectDef& obj, double dt) {
   }
 }
 
-void AnimationLibrary::updateTyres(ObjectDef& obj) {
-  const eng::Ref<ObjectDef> player = obj.player.lock();
+void AnimationLibrary::updateTyres(GameObject& obj) {
+  const eng::Ref<GameObject> player = obj.player.lock();
   if (!player) return;
   eng::Sprite& picture = *obj.state.animation.sprite_anim;
   if (player->proAnimate == "flood") {
@@ -115,7 +115,7 @@ void AnimationLibrary::updateTyres(ObjectDef& obj) {
   }
 }
 
-void AnimationLibrary::followPauseSignals(ObjectDef& obj) {
+void AnimationLibrary::followPauseSignals(GameObject& obj) {
   Game& game = *obj.game;
   eng::Sprite& picture = *obj.state.animation.sprite_anim;
   if (game.pause_coin) picture.pause();
@@ -143,7 +143,7 @@ bool AnimationLibrary::firstMiss(std::string_view sheet, std::string_view set) {
   return true;
 }
 
-void AnimationLibrary::cleanUp(ObjectDef& obj) {
+void AnimationLibrary::cleanUp(GameObject& obj) {
   AnimationState& state = obj.state.animation;
   if (state.sprite_anim) {
     state.sprite_anim->removeSelf();

@@ -30,19 +30,19 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 class AnimationLibrary : public BhvrLibrary {
  public:
   AnimationLibrary();
 
  private:
-  void init(ObjectDef& obj);
-  void update(ObjectDef& obj, double dt);
-  void cleanUp(ObjectDef& obj);
-  void updatePlayer(ObjectDef& obj, double dt);
-  void updateTyres(ObjectDef& obj);
-  void followPauseSignals(ObjectDef& obj);
+  void init(GameObject& obj);
+  void update(GameObject& obj, double dt);
+  void cleanUp(GameObject& obj);
+  void updatePlayer(GameObject& obj, double dt);
+  void updateTyres(GameObject& obj);
+  void followPauseSignals(GameObject& obj);
   // Plays the named set; a name its sheet lacks gets one console line.
   void play(eng::Sprite& picture, std::string_view set);
   // True the first time this set name (empty: the sheet itself) is missed.

@@ -1,6 +1,6 @@
 #include "src/game/behavior/animation_motion.hpp"
 
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -11,13 +11,13 @@ constexpr double kWobbleStepY = 0.3;
 constexpr double kSpinStep = -0.1;
 constexpr double kSpinResetMs = 8000;
 
-void armSpinReset(ObjectDef& obj, eng::Timers& timers, double now, double delayMs, bool tyres) {
+void armSpinReset(GameObject& obj, eng::Timers& timers, double now, double delayMs, bool tyres) {
   AnimationState& state = obj.state.animation;
   state.spinArmedAt = state.lastSpinAt;
   const double due = now + delayMs;
-  eng::WeakRef<ObjectDef> weak = std::static_pointer_cast<ObjectDef>(obj.shared_from_this());
+  eng::WeakRef<GameObject> weak = std::static_pointer_cast<GameObject>(obj.shared_from_this());
   state.spinReset = timers.after(delayMs, [weak = std::move(weak), &timers, due, tyres] {
-    const eng::Ref<ObjectDef> owner = weak.lock();
+    const eng::Ref<GameObject> owner = weak.lock();
     if (!owner) return;
     AnimationState& st = owner->state.animation;
     if (!st.sprite_anim || st.sprite_anim->isReleased()) return;
@@ -42,7 +42,7 @@ void wobble(eng::Sprite& picture, double& clock, double dt) {
   }
 }
 
-void spin(ObjectDef& obj, eng::Timers& timers, double now, bool tyres) {
+void spin(GameObject& obj, eng::Timers& timers, double now, bool tyres) {
   AnimationState& state = obj.state.animation;
   state.sprite_anim->setRotation(state.sprite_anim->rotation() + kSpinStep);
   state.lastSpinAt = now;

@@ -7,7 +7,7 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // The driving wobble, one step per update: the picture drifts by (+0.2,
 // +0.3) for 200 ms, back by the same steps for 200 ms, then returns to
@@ -20,6 +20,6 @@ void wobble(eng::Sprite& picture, double& clock, double dt);
 // "Tire_Static"). One timer serves the whole spin: when it fires after newer
 // spin updates it is armed again for 8000 ms after the latest. A reset does
 // nothing once the picture has been removed.
-void spin(ObjectDef& obj, eng::Timers& timers, double now, bool tyres);
+void spin(GameObject& obj, eng::Timers& timers, double now, bool tyres);
 
 }  // namespace rw

@@ -7,7 +7,7 @@
 #include "src/game/behavior/controls_swipe.hpp"
 #include "src/game/behavior/controls_tilt.hpp"
 #include "src/game/game.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -17,14 +17,14 @@ constexpr int kLeftTurn = 90;
 // How far one brake raises the rain gauge's water.
 constexpr double kGaugeStep = 2.5;
 
-void init(ObjectDef& obj) {
+void init(GameObject& obj) {
   obj.state.controls = ControlsState{};
   obj.decelerating = false;
   obj.turnEnabled = false;
   obj.turnDirection.reset();
 }
 
-void update(ObjectDef& obj, double dt) {
+void update(GameObject& obj, double dt) {
   if (obj.gameover) return;
   Game& game = *obj.game;
   const bool isPlayer = obj.player.lock().get() == &obj;
@@ -41,18 +41,18 @@ void update(ObjectDef& obj, double dt) {
   if (notes.stopped) game.curState = RunState::startBusPass;
 }
 
-void turn(ObjectDef& player, int direction) {
+void turn(GameObject& player, int direction) {
   if (player.turnEnabled) player.turnDirection = direction;
 }
 
-void brake(ObjectDef& player) {
+void brake(GameObject& player) {
   if (!beginBrake(player, player, player.state.controls)) return;
   if (const eng::Ref<eng::DisplayObject>& fill = player.waveIndicatorFill) {
     fill->setYScale(fill->yScale() + kGaugeStep);
   }
 }
 
-void tilt(ObjectDef& player, const TiltSteering& steering, double reading) {
+void tilt(GameObject& player, const TiltSteering& steering, double reading) {
   if (player.gameover || player.turnEnabled) return;
   const ControlsState& state = player.state.controls;
   const SlideRoom room{player.x(), state.xPosMin, state.xPosMax, player.slideLeftOK, player.slideRightOK};
@@ -68,7 +68,7 @@ ControlsLibrary::ControlsLibrary() {
   define("flood_drive", floodDrive);
 }
 
-void ControlsLibrary::globalTouch(ObjectDef& player, const eng::TouchEvent& event) {
+void ControlsLibrary::globalTouch(GameObject& player, const eng::TouchEvent& event) {
   if (event.phase != eng::TouchPhase::ended || player.gameover) return;
   switch (classifySwipe(event.x - event.xStart, event.y - event.yStart)) {
     case Swipe::right:
@@ -85,11 +85,11 @@ void ControlsLibrary::globalTouch(ObjectDef& player, const eng::TouchEvent& even
   }
 }
 
-void ControlsLibrary::globalAccelerometer(ObjectDef& player, const eng::GyroscopeEvent& event) {
+void ControlsLibrary::globalAccelerometer(GameObject& player, const eng::GyroscopeEvent& event) {
   tilt(player, kGyroscopeSteering, event.yRotation);
 }
 
-void ControlsLibrary::globalAccelerometerAndroid(ObjectDef& player, const eng::AccelerometerEvent& event) {
+void ControlsLibrary::globalAccelerometerAndroid(GameObject& player, const eng::AccelerometerEvent& event) {
   tilt(player, kAccelerometerSteering, event.xGravity);
 }
 

@@ -14,7 +14,7 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 class ControlsLibrary : public BhvrLibrary, public ControlsHooks {
  public:
@@ -22,11 +22,11 @@ class ControlsLibrary : public BhvrLibrary, public ControlsHooks {
 
   // An ended swipe of more than 144 units: sideways inside a turn area
   // requests the turn, downwards brakes. Ignored during a crash.
-  void globalTouch(ObjectDef& player, const eng::TouchEvent& event) override;
+  void globalTouch(GameObject& player, const eng::TouchEvent& event) override;
   // The gyroscope's rotation rate (every platform but Android).
-  void globalAccelerometer(ObjectDef& player, const eng::GyroscopeEvent& event) override;
+  void globalAccelerometer(GameObject& player, const eng::GyroscopeEvent& event) override;
   // The accelerometer's gravity (Android).
-  void globalAccelerometerAndroid(ObjectDef& player, const eng::AccelerometerEvent& event) override;
+  void globalAccelerometerAndroid(GameObject& player, const eng::AccelerometerEvent& event) override;
 };
 
 }  // namespace rw

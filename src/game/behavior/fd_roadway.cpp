@@ -38,14 +38,14 @@ Side entrySideFor(int worldRot) {
   }
 }
 
-eng::App& appOf(const ObjectDef& roadway) { return roadway.game->context().app; }
+eng::App& appOf(const GameObject& roadway) { return roadway.game->context().app; }
 
 // The top on screen of the tile and of everything it carries: roadside
 // pictures may hang past the tile's edge.
-double topOnScreen(const ObjectDef& tile) {
+double topOnScreen(const GameObject& tile) {
   double top = tile.contentBounds().yMin;
   const ObstaclesState& placed = tile.state.obstacles;
-  for (const eng::Ref<ObjectDef>& obstacle : placed.obstacles) {
+  for (const eng::Ref<GameObject>& obstacle : placed.obstacles) {
     if (obstacle->isVisible()) top = std::min(top, obstacle->contentBounds().yMin);
   }
   for (const Decoration& decoration : placed.decorations) {
@@ -58,12 +58,12 @@ double topOnScreen(const ObjectDef& tile) {
 
 FdRoadwayLibrary::FdRoadwayLibrary() : roadTileData_(roadTileData()) {
   BhvrDef roadway;
-  roadway.init = [this](ObjectDef& r) { init(r); };
-  roadway.cleanUp = [this](ObjectDef& r) { cleanUp(r); };
+  roadway.init = [this](GameObject& r) { init(r); };
+  roadway.cleanUp = [this](GameObject& r) { cleanUp(r); };
   define("tile_roadway", std::move(roadway));
 }
 
-const RoadBehaviorLibrary* FdRoadwayLibrary::roadBhvr(const ObjectDef& roadway) const {
+const RoadBehaviorLibrary* FdRoadwayLibrary::roadBhvr(const GameObject& roadway) const {
   return roadway.objBhvrMap ? roadway.objBhvrMap->library<RoadBehaviorLibrary>(RoadBehaviorLibrary::kType) : nullptr;
 }
 
@@ -71,7 +71,7 @@ const RoadTileLevel& FdRoadwayLibrary::levelTable(int difficulty) const {
   return *roadTileData_.level(std::clamp(difficulty, 1, kRoadLevels));
 }
 
-void FdRoadwayLibrary::init(ObjectDef& roadway) {
+void FdRoadwayLibrary::init(GameObject& roadway) {
   Game& game = *roadway.game;
   tileManager_.init(game);
   if (auto* obstacles = dynamic_cast<ObstaclesLibrary*>(roadway.objBhvrMap->load(ObstaclesLibrary::kType))) {
@@ -96,25 +96,25 @@ void FdRoadwayLibrary::init(ObjectDef& roadway) {
   s.isDeleting = false;
   eng::FrameListeners& frames = appOf(roadway).frameListeners();
   frames.remove(s.frameListener);
-  s.frameListener = frames.add([this, weak = eng::WeakRef<ObjectDef>(std::static_pointer_cast<ObjectDef>(
+  s.frameListener = frames.add([this, weak = eng::WeakRef<GameObject>(std::static_pointer_cast<GameObject>(
                                           roadway.shared_from_this()))](double) {
-    if (const eng::Ref<ObjectDef> r = weak.lock(); r && !r->isReleased()) recycle(*r);
+    if (const eng::Ref<GameObject> r = weak.lock(); r && !r->isReleased()) recycle(*r);
   });
 }
 
-void FdRoadwayLibrary::cleanUp(ObjectDef& roadway) {
+void FdRoadwayLibrary::cleanUp(GameObject& roadway) {
   FdRoadwayState& s = roadway.state.fd_roadway;
   appOf(roadway).frameListeners().remove(s.frameListener);
   s = FdRoadwayState{};
 }
 
-void FdRoadwayLibrary::restartWindow(ObjectDef& roadway, const char* line) {
+void FdRoadwayLibrary::restartWindow(GameObject& roadway, const char* line) {
   std::printf("%s\n", line);
   roadway.state.fd_roadway.numTurnsUsed = 0;
   roadway.state.fd_roadway.numTilesUsed = 0;
 }
 
-const RoadTileEntry& FdRoadwayLibrary::chooseEntry(ObjectDef& roadway, bool initialLoad) {
+const RoadTileEntry& FdRoadwayLibrary::chooseEntry(GameObject& roadway, bool initialLoad) {
   const FdRoadwayState& s = roadway.state.fd_roadway;
   const RoadTileLevel& level = levelTable(s.difficulty);
   if (initialLoad && !s.prevTile) return level.start.front();
@@ -124,7 +124,7 @@ const RoadTileEntry& FdRoadwayLibrary::chooseEntry(ObjectDef& roadway, bool init
   return list[pick - 1];
 }
 
-void FdRoadwayLibrary::addRoadTile(ObjectDef& roadway, bool initialLoad) {
+void FdRoadwayLibrary::addRoadTile(GameObject& roadway, bool initialLoad) {
   Game& game = *roadway.game;
   FdRoadwayState& s = roadway.state.fd_roadway;
   const int before = s.difficulty;
@@ -143,7 +143,7 @@ void FdRoadwayLibrary::addRoadTile(ObjectDef& roadway, bool initialLoad) {
   const RoadTileEntry* entry = &chooseEntry(roadway, initialLoad);
   const eng::Vec2 centre = s.prevTile ? nextTo(*s.prevTile, s.roadInDirection, s.tileWidth, s.tileHeight)
                                       : eng::Vec2{s.tileWidth / 2 - kFirstTileShift, s.tileHeight / 2};
-  const eng::Ref<ObjectDef> tile = layTile(roadway, entry, centre);
+  const eng::Ref<GameObject> tile = layTile(roadway, entry, centre);
   if (!tile) return;
   if (entry->isTurn()) ++s.numTurnsUsed;
   ++s.numTilesUsed;
@@ -156,9 +156,9 @@ void FdRoadwayLibrary::addRoadTile(ObjectDef& roadway, bool initialLoad) {
   game.relayer();
 }
 
-eng::Ref<ObjectDef> FdRoadwayLibrary::layTile(ObjectDef& roadway, const RoadTileEntry*& entry, eng::Vec2 centre) {
+eng::Ref<GameObject> FdRoadwayLibrary::layTile(GameObject& roadway, const RoadTileEntry*& entry, eng::Vec2 centre) {
   FdRoadwayState& s = roadway.state.fd_roadway;
-  eng::Ref<ObjectDef> tile = tileManager_.requestRoadTile(entry->type);
+  eng::Ref<GameObject> tile = tileManager_.requestRoadTile(entry->type);
   if (!tile) {
     // Cannot happen with the pool's counts and a sound catalogue; keep the road going.
     const RoadTileEntry& straight = levelTable(s.difficulty).entered(tileTypeInfo(entry->type).entry()).front();
@@ -178,17 +178,17 @@ eng::Ref<ObjectDef> FdRoadwayLibrary::layTile(ObjectDef& roadway, const RoadTile
   return tile;
 }
 
-void FdRoadwayLibrary::retire(ObjectDef& roadway, const eng::Ref<ObjectDef>& tile) {
+void FdRoadwayLibrary::retire(GameObject& roadway, const eng::Ref<GameObject>& tile) {
   if (const RoadBehaviorLibrary* bhvr = roadBhvr(roadway)) {
     if (std::optional<TurnElementSet> set = bhvr->takeTurnElementSet(*tile)) tileManager_.returnTurnElements(*set);
   }
   tileManager_.returnRoadTile(tile);
 }
 
-void FdRoadwayLibrary::recycle(ObjectDef& roadway) {
+void FdRoadwayLibrary::recycle(GameObject& roadway) {
   FdRoadwayState& s = roadway.state.fd_roadway;
   if (s.isDeleting && !s.objects.empty()) {
-    const eng::Ref<ObjectDef> oldest = s.objects.front();
+    const eng::Ref<GameObject> oldest = s.objects.front();
     s.objects.erase(s.objects.begin());
     s.tileLocations.erase(s.tileLocations.begin());
     retire(roadway, oldest);
@@ -199,7 +199,7 @@ void FdRoadwayLibrary::recycle(ObjectDef& roadway) {
 
   // Retired once wholly below the visible screen, whatever the letterbox margin:
   // the window as it stands, not a layout that a resize must keep in view.
-  ObjectDef& oldest = *s.objects.front();
+  GameObject& oldest = *s.objects.front();
   const double screenBottom = eng::kContentHeight - appOf(roadway).display().screen().screenOriginY();
   if (topOnScreen(oldest) < screenBottom) return;
   if (const RoadBehaviorLibrary* bhvr = roadBhvr(roadway)) {
@@ -209,7 +209,7 @@ void FdRoadwayLibrary::recycle(ObjectDef& roadway) {
   s.isDeleting = true;
 }
 
-void FdRoadwayLibrary::replaceRoadTiles(ObjectDef& roadway) {
+void FdRoadwayLibrary::replaceRoadTiles(GameObject& roadway) {
   FdRoadwayState& s = roadway.state.fd_roadway;
   if (s.objects.empty()) return;
   Game& game = *roadway.game;
@@ -221,7 +221,7 @@ void FdRoadwayLibrary::replaceRoadTiles(ObjectDef& roadway) {
     if (const eng::Ref<eng::Group> view = game.player->parent()) {
       const eng::Vec2 carPoint = view->contentTransform().apply({kCarPointX, game.player->y()});
       for (std::size_t i = 0; i < s.objects.size(); ++i) {
-        const ObjectDef& tile = *s.objects[i];
+        const GameObject& tile = *s.objects[i];
         if (tile.isVisible() && tile.contentBounds().contains(carPoint)) {
           start = s.tileLocations[i];
           break;
@@ -231,7 +231,7 @@ void FdRoadwayLibrary::replaceRoadTiles(ObjectDef& roadway) {
   }
 
   const RoadBehaviorLibrary* bhvr = roadBhvr(roadway);
-  for (const eng::Ref<ObjectDef>& tile : s.objects) {
+  for (const eng::Ref<GameObject>& tile : s.objects) {
     if (bhvr) {
       bhvr->removeObstacles(*tile);
       bhvr->hide(*tile);

@@ -37,25 +37,25 @@ class FdRoadwayLibrary final : public BhvrLibrary, public RoadwayHooks {
   FdRoadwayLibrary();
 
   // Lays the next tile; initialLoad asks for a straight without obstacles.
-  void addRoadTile(ObjectDef& roadway, bool initialLoad);
-  void replaceRoadTiles(ObjectDef& roadway) override;
+  void addRoadTile(GameObject& roadway, bool initialLoad);
+  void replaceRoadTiles(GameObject& roadway) override;
   // The roadway's per-frame handler.
-  void recycle(ObjectDef& roadway);
+  void recycle(GameObject& roadway);
 
   RoadTileManager& tileManager() { return tileManager_; }
   const RoadTileData& catalogue() const { return roadTileData_; }
 
  private:
-  void init(ObjectDef& roadway);
-  void cleanUp(ObjectDef& roadway);
+  void init(GameObject& roadway);
+  void cleanUp(GameObject& roadway);
   // Prints the line and empties the window's counters.
-  void restartWindow(ObjectDef& roadway, const char* line);
-  const RoadTileEntry& chooseEntry(ObjectDef& roadway, bool initialLoad);
+  void restartWindow(GameObject& roadway, const char* line);
+  const RoadTileEntry& chooseEntry(GameObject& roadway, bool initialLoad);
   // Takes a tile for the entry (or, when its queue is empty, the side's
   // straight) and puts it into play at centre; null when there is none.
-  eng::Ref<ObjectDef> layTile(ObjectDef& roadway, const RoadTileEntry*& entry, eng::Vec2 centre);
-  void retire(ObjectDef& roadway, const eng::Ref<ObjectDef>& tile);
-  const RoadBehaviorLibrary* roadBhvr(const ObjectDef& roadway) const;
+  eng::Ref<GameObject> layTile(GameObject& roadway, const RoadTileEntry*& entry, eng::Vec2 centre);
+  void retire(GameObject& roadway, const eng::Ref<GameObject>& tile);
+  const RoadBehaviorLibrary* roadBhvr(const GameObject& roadway) const;
   const RoadTileLevel& levelTable(int difficulty) const;
 
   RoadTileData roadTileData_;

@@ -10,12 +10,12 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // What the road stream keeps on the roadway object.
 struct FdRoadwayState {
   // Tiles in play, oldest first, and the centre each was laid at.
-  std::vector<eng::Ref<ObjectDef>> objects;
+  std::vector<eng::Ref<GameObject>> objects;
   std::vector<eng::Vec2> tileLocations;
   // Entry side of the next tile.
   Side roadInDirection = Side::south;

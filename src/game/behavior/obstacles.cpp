@@ -15,7 +15,7 @@ BhvrDef decoration() {
   return def;
 }
 
-ObstaclesLibrary* libraryOf(const ObjectDef& obj) {
+ObstaclesLibrary* libraryOf(const GameObject& obj) {
   return obj.objBhvrMap ? obj.objBhvrMap->library<ObstaclesLibrary>(ObstaclesLibrary::kType) : nullptr;
 }
 
@@ -49,7 +49,7 @@ void ObstaclesLibrary::defineWithReset(const std::string& key, BhvrDef def, Bhvr
   resets_.insert_or_assign(key, std::move(reset));
 }
 
-void ObstaclesLibrary::reset(ObjectDef& obj) const {
+void ObstaclesLibrary::reset(GameObject& obj) const {
   if (obj.bhvrs.empty()) return;
   const auto it = resets_.find(obj.bhvrs.front().key);
   if (it != resets_.end() && it->second) it->second(obj);
@@ -60,15 +60,15 @@ void ObstaclesLibrary::initPools(Game& game) {
   decorationManager_.init(game);
 }
 
-void addObstacles(ObjectDef& tile) {
+void addObstacles(GameObject& tile) {
   if (ObstaclesLibrary* library = libraryOf(tile)) library->addObstacles(tile);
 }
 
-void removeObstacles(ObjectDef& tile) {
+void removeObstacles(GameObject& tile) {
   if (ObstaclesLibrary* library = libraryOf(tile)) library->removeObstacles(tile);
 }
 
-void removeDecorations(ObjectDef& tile) {
+void removeDecorations(GameObject& tile) {
   if (ObstaclesLibrary* library = libraryOf(tile)) library->removeDecorations(tile);
 }
 

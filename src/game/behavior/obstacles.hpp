@@ -29,7 +29,7 @@
 #include "data/level_data/obstacle_data.hpp"
 #include "src/game/bhvr_def.hpp"
 #include "src/game/behavior/obstacles_pickups.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/game/road_decoration_manager.hpp"
 #include "src/game/road_obstacle_manager.hpp"
 
@@ -43,22 +43,22 @@ class ObstaclesLibrary final : public BhvrLibrary {
 
   ObstaclesLibrary();
 
-  void reset(ObjectDef& obj) const;
+  void reset(GameObject& obj) const;
 
   void initPools(Game& game);
   RoadObstacleManager& obstacleManager() { return obstacleManager_; }
   RoadDecorationManager& decorationManager() { return decorationManager_; }
 
-  void addObstacles(ObjectDef& tile);
+  void addObstacles(GameObject& tile);
   // With layout `overrideIndex` (from 1) of level `overrideDifficulty` in
   // place of the random draw; nothing in the game passes them.
-  void addObstacles(ObjectDef& tile, int overrideIndex, int overrideDifficulty);
-  void removeObstacles(ObjectDef& tile);
-  void removeDecorations(ObjectDef& tile);
+  void addObstacles(GameObject& tile, int overrideIndex, int overrideDifficulty);
+  void removeObstacles(GameObject& tile);
+  void removeDecorations(GameObject& tile);
 
  private:
   void defineWithReset(const std::string& key, BhvrDef def, BhvrDef::Hook reset);
-  void place(ObjectDef& tile, const ObstacleSet& layout);
+  void place(GameObject& tile, const ObstacleSet& layout);
 
   std::map<std::string, BhvrDef::Hook, std::less<>> resets_;
   CoinValues coinValues_{};
@@ -69,8 +69,8 @@ class ObstaclesLibrary final : public BhvrLibrary {
 
 // The straight tile's obstacle hooks for the road tile behaviours: they do
 // nothing until the library is set up.
-void addObstacles(ObjectDef& tile);
-void removeObstacles(ObjectDef& tile);
-void removeDecorations(ObjectDef& tile);
+void addObstacles(GameObject& tile);
+void removeObstacles(GameObject& tile);
+void removeDecorations(GameObject& tile);
 
 }  // namespace rw

@@ -16,17 +16,17 @@ constexpr const char* kMoving = "moving";
 
 BhvrDef fallen(const HitRect& hit, CrashReason reason) {
   BhvrDef def;
-  def.init = [&hit](ObjectDef& obj) {
+  def.init = [&hit](GameObject& obj) {
     giveHitShape(obj, eng::Rect::create(hit.x - hit.width / 2, hit.y - hit.height / 2, hit.width, hit.height));
   };
-  def.update = [reason](ObjectDef& obj, double) {
+  def.update = [reason](GameObject& obj, double) {
     if (hitShapeTouchesCar(obj)) obj.game->gameOver(reason);
   };
   def.cleanUp = removeHitShape;
   return def;
 }
 
-void skid(ObjectDef& car, const char* animation) {
+void skid(GameObject& car, const char* animation) {
   car.animation = animation;
   car.proAnimate.reset();
   if (car.game && car.game->tires_1) car.game->tires_1->setVisible(false);
@@ -34,9 +34,9 @@ void skid(ObjectDef& car, const char* animation) {
 
 // The car under a puddle. A hidden puddle is not on the road: the car passes
 // it untouched, so no puddle it cannot see makes it skid or ends its run.
-void updatePuddle(ObjectDef& puddle) {
+void updatePuddle(GameObject& puddle) {
   ObstaclesState& s = puddle.state.obstacles;
-  const eng::Ref<ObjectDef> car = puddle.player.lock();
+  const eng::Ref<GameObject> car = puddle.player.lock();
   if (!car) return;
   // A run that is over has no car left to leave the puddle: leaving it now
   // would crash the car again or set it moving, and after a tow truck it
@@ -83,16 +83,16 @@ BhvrDef treeHit() { return fallen(kTreeHit, CrashReason::tree); }
 
 BhvrDef streetlampHit() { return fallen(kStreetlampHit, CrashReason::streetlamp); }
 
-void resetFallen(ObjectDef& obj) { obj.setVisible(true); }
+void resetFallen(GameObject& obj) { obj.setVisible(true); }
 
 BhvrDef puddleHit() {
   BhvrDef def;
-  def.init = [](ObjectDef& puddle) { puddle.state.obstacles.puddleStatus = PuddleStatus::waiting; };
-  def.update = [](ObjectDef& puddle, double) { updatePuddle(puddle); };
+  def.init = [](GameObject& puddle) { puddle.state.obstacles.puddleStatus = PuddleStatus::waiting; };
+  def.update = [](GameObject& puddle, double) { updatePuddle(puddle); };
   return def;
 }
 
-void resetPuddle(ObjectDef& puddle) {
+void resetPuddle(GameObject& puddle) {
   puddle.state.obstacles.puddleStatus = PuddleStatus::waiting;
   puddle.setVisible(true);
 }

@@ -11,9 +11,9 @@ namespace rw::obstacles_hazards {
 BhvrDef treeHit();
 BhvrDef streetlampHit();
 // The reset hook of both: in play.
-void resetFallen(ObjectDef& obj);
+void resetFallen(GameObject& obj);
 
 BhvrDef puddleHit();
-void resetPuddle(ObjectDef& puddle);
+void resetPuddle(GameObject& puddle);
 
 }  // namespace rw::obstacles_hazards

@@ -1,7 +1,7 @@
 #include "src/game/behavior/obstacles_hit_shapes.hpp"
 
 #include "src/game/behavior/obstacles_collision.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -10,7 +10,7 @@ constexpr double kHitAlpha = 0.01;
 
 }  // namespace
 
-void giveHitShape(ObjectDef& obj, eng::Ref<eng::Shape> shape) {
+void giveHitShape(GameObject& obj, eng::Ref<eng::Shape> shape) {
   eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
   if (area) return;
   area = std::move(shape);
@@ -18,15 +18,15 @@ void giveHitShape(ObjectDef& obj, eng::Ref<eng::Shape> shape) {
   obj.insert(area);
 }
 
-void removeHitShape(ObjectDef& obj) {
+void removeHitShape(GameObject& obj) {
   eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
   if (area) area->removeSelf();
   area.reset();
 }
 
-bool hitShapeTouchesCar(const ObjectDef& obj) {
+bool hitShapeTouchesCar(const GameObject& obj) {
   const eng::Ref<eng::Shape>& area = obj.state.obstacles.collisionArea;
-  const eng::Ref<ObjectDef> car = obj.player.lock();
+  const eng::Ref<GameObject> car = obj.player.lock();
   return obj.isVisible() && area && car && hasCollided(*area, *car);
 }
 

@@ -5,7 +5,7 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // What of an obstacle the car must touch to hit it, in the obstacle's own
 // coordinates (so it turns and mirrors with the obstacle).
@@ -25,9 +25,9 @@ inline constexpr double kCoinHitRadius = 30;
 
 // Makes the shape the object's collisionArea, all but transparent (it counts
 // for bounds and is hardly seen); an object that has one keeps it.
-void giveHitShape(ObjectDef& obj, eng::Ref<eng::Shape> shape);
-void removeHitShape(ObjectDef& obj);
+void giveHitShape(GameObject& obj, eng::Ref<eng::Shape> shape);
+void removeHitShape(GameObject& obj);
 // The object is shown and its hit shape overlaps the car.
-bool hitShapeTouchesCar(const ObjectDef& obj);
+bool hitShapeTouchesCar(const GameObject& obj);
 
 }  // namespace rw

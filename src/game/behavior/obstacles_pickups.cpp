@@ -39,31 +39,31 @@ struct TapRule {
 constexpr TapRule kDrain{"Trash_Drain_V1", "Trash_loop_V1", &GameData::trashPickup, &Game::sfxDrain, true};
 constexpr TapRule kDumper{"dumper_out_v2", "dumper_v2", &GameData::reportDumper, &Game::sfxCamera, false};
 
-eng::App& appOf(const ObjectDef& obj) { return obj.game->context().app; }
+eng::App& appOf(const GameObject& obj) { return obj.game->context().app; }
 
-eng::Ref<eng::DisplayObject> handleOf(ObjectDef& obj) { return obj.shared_from_this(); }
+eng::Ref<eng::DisplayObject> handleOf(GameObject& obj) { return obj.shared_from_this(); }
 
-void creditCoins(ObjectDef& player, std::int64_t hundredths) {
+void creditCoins(GameObject& player, std::int64_t hundredths) {
   player.num_coins = addCoins(player.num_coins.value_or(0), hundredths);
 }
 
 // The sprite behaviour plays the requested set now rather than next frame.
-void playSetNow(ObjectDef& obj) {
+void playSetNow(GameObject& obj) {
   if (!obj.objBhvrMap) return;
   if (const BhvrDef* sprite = obj.objBhvrMap->findBhvr("animation", "sprite"); sprite && sprite->update) {
     sprite->update(obj, 0);
   }
 }
 
-void stopFade(ObjectDef& coin) {
+void stopFade(GameObject& coin) {
   ObstaclesState& s = coin.state.obstacles;
   appOf(coin).tweens().cancel(s.fade);
   s.fade = {};
 }
 
-bool tap(ObjectDef& obj, const TapRule& rule, const eng::TouchEvent& event);
+bool tap(GameObject& obj, const TapRule& rule, const eng::TouchEvent& event);
 
-void resetFor(ObjectDef& obj, const TapRule& rule) {
+void resetFor(GameObject& obj, const TapRule& rule) {
   ObstaclesState& s = obj.state.obstacles;
   s.collected = false;
   s.acceptsTap = true;
@@ -73,7 +73,7 @@ void resetFor(ObjectDef& obj, const TapRule& rule) {
 
 BhvrDef tapped(const TapRule& rule) {
   BhvrDef def;
-  def.init = [&rule](ObjectDef& obj) {
+  def.init = [&rule](GameObject& obj) {
     ObstaclesState& s = obj.state.obstacles;
     s.collected = false;
     s.acceptsTap = true;
@@ -87,13 +87,13 @@ BhvrDef tapped(const TapRule& rule) {
     s.touch = obj.game->context().input.touch().addListener(
         handleOf(obj), [&obj, &rule](const eng::TouchEvent& event) { return tap(obj, rule, event); });
   };
-  def.update = [](ObjectDef& obj, double) {
+  def.update = [](GameObject& obj, double) {
     const eng::Ref<eng::Text>& text = obj.state.obstacles.bonusCoins;
     if (!text || text->alpha() <= 0) return;
     text->setAlpha(text->alpha() - kBonusFade);
     text->setY(text->y() - kBonusRise);
   };
-  def.cleanUp = [](ObjectDef& obj) {
+  def.cleanUp = [](GameObject& obj) {
     ObstaclesState& s = obj.state.obstacles;
     obj.game->context().input.touch().removeListener(s.touch);
     s.touch = {};
@@ -105,12 +105,12 @@ BhvrDef tapped(const TapRule& rule) {
 }
 
 // Pays the bonus for a tap that counts; never consumes the touch.
-bool tap(ObjectDef& obj, const TapRule& rule, const eng::TouchEvent& event) {
+bool tap(GameObject& obj, const TapRule& rule, const eng::TouchEvent& event) {
   ObstaclesState& s = obj.state.obstacles;
   if (!s.acceptsTap) return false;
   Game& game = *obj.game;
   if (rule.streak) std::printf("%d\n", game.planetcaptain);
-  const eng::Ref<ObjectDef> car = obj.player.lock();
+  const eng::Ref<GameObject> car = obj.player.lock();
   if (event.phase != eng::TouchPhase::began || game.game_paused || !car || car->gameover) return false;
 
   const eng::Bounds own = obj.contentBounds();
@@ -142,16 +142,16 @@ std::int64_t tapBonus(double distance) {
 
 BhvrDef coinPickup(const CoinValues& values) {
   BhvrDef def;
-  def.init = [](ObjectDef& coin) {
+  def.init = [](GameObject& coin) {
     ObstaclesState& s = coin.state.obstacles;
     coin.anim_set = kCoinGold;
     s.collected = false;
     giveHitShape(coin, eng::Circle::create(0, 0, kCoinHitRadius));
   };
-  def.update = [&values](ObjectDef& coin, double) {
+  def.update = [&values](GameObject& coin, double) {
     ObstaclesState& s = coin.state.obstacles;
     if (s.collected || !hitShapeTouchesCar(coin)) return;
-    const eng::Ref<ObjectDef> car = coin.player.lock();
+    const eng::Ref<GameObject> car = coin.player.lock();
     s.collected = true;
     coin.anim_set = kCoinCollect;
     Game& game = *coin.game;
@@ -164,14 +164,14 @@ BhvrDef coinPickup(const CoinValues& values) {
     fade.time = kCoinFadeMs;
     s.fade = appOf(coin).tweens().to(handleOf(coin), fade);
   };
-  def.cleanUp = [](ObjectDef& coin) {
+  def.cleanUp = [](GameObject& coin) {
     stopFade(coin);
     removeHitShape(coin);
   };
   return def;
 }
 
-void resetCoin(ObjectDef& coin) {
+void resetCoin(GameObject& coin) {
   coin.anim_set = kCoinGold;
   playSetNow(coin);
   // A fade still running from the coin's last placement would hide it again.
@@ -183,10 +183,10 @@ void resetCoin(ObjectDef& coin) {
 
 BhvrDef trashPickup() { return tapped(kDrain); }
 
-void resetTrash(ObjectDef& drain) { resetFor(drain, kDrain); }
+void resetTrash(GameObject& drain) { resetFor(drain, kDrain); }
 
 BhvrDef reportDumper() { return tapped(kDumper); }
 
-void resetDumper(ObjectDef& dumper) { resetFor(dumper, kDumper); }
+void resetDumper(GameObject& dumper) { resetFor(dumper, kDumper); }
 
 }  // namespace rw::obstacles_pickups

@@ -18,14 +18,14 @@ namespace obstacles_pickups {
 
 // `values` must outlive the behaviour.
 BhvrDef coinPickup(const CoinValues& values);
-void resetCoin(ObjectDef& coin);
+void resetCoin(GameObject& coin);
 
 // Each is its own touch listener from init to cleanUp; taps count from a
 // reset until the first one that pays.
 BhvrDef trashPickup();
-void resetTrash(ObjectDef& drain);
+void resetTrash(GameObject& drain);
 BhvrDef reportDumper();
-void resetDumper(ObjectDef& dumper);
+void resetDumper(GameObject& dumper);
 
 // The bonus for a tap at that distance between the centres, in units.
 std::int64_t tapBonus(double distance);

@@ -40,7 +40,7 @@ void stand(eng::DisplayObject& object, const PlacedPose& pose) {
 
 }  // namespace
 
-void ObstaclesLibrary::addObstacles(ObjectDef& tile) {
+void ObstaclesLibrary::addObstacles(GameObject& tile) {
   const ObstacleLevel* level = obstacleData_.level(tile.difficulty.value_or(1));
   if (!level || level->straight.empty() || !tile.game) return;
   const int count = static_cast<int>(level->straight.size());
@@ -48,13 +48,13 @@ void ObstaclesLibrary::addObstacles(ObjectDef& tile) {
   place(tile, level->straight[static_cast<std::size_t>(pick - 1)]);
 }
 
-void ObstaclesLibrary::addObstacles(ObjectDef& tile, int overrideIndex, int overrideDifficulty) {
+void ObstaclesLibrary::addObstacles(GameObject& tile, int overrideIndex, int overrideDifficulty) {
   const ObstacleLevel* level = obstacleData_.level(overrideDifficulty);
   if (!level || overrideIndex < 1 || overrideIndex > static_cast<int>(level->straight.size())) return;
   place(tile, level->straight[static_cast<std::size_t>(overrideIndex - 1)]);
 }
 
-void ObstaclesLibrary::place(ObjectDef& tile, const ObstacleSet& layout) {
+void ObstaclesLibrary::place(GameObject& tile, const ObstacleSet& layout) {
   ObstaclesState& s = tile.state.obstacles;
   s.obstacles.clear();
   s.decorations.clear();
@@ -67,7 +67,7 @@ void ObstaclesLibrary::place(ObjectDef& tile, const ObstacleSet& layout) {
       const PlacedPose pose = poseOnTile(kind.kind, p, centre, side);
       if (const ObstacleKind* obstacle = std::get_if<ObstacleKind>(&pool)) {
         if (s.obstacles.size() == decltype(s.obstacles)::kCapacity) continue;
-        const eng::Ref<ObjectDef> obj = obstacleManager_.requestObstacle(*obstacle);
+        const eng::Ref<GameObject> obj = obstacleManager_.requestObstacle(*obstacle);
         if (!obj) continue;
         stand(*obj, pose);
         s.obstacles.push_back(obj);
@@ -88,11 +88,11 @@ void ObstaclesLibrary::place(ObjectDef& tile, const ObstacleSet& layout) {
   }
 }
 
-void ObstaclesLibrary::removeObstacles(ObjectDef& tile) {
+void ObstaclesLibrary::removeObstacles(GameObject& tile) {
   ObstaclesState& s = tile.state.obstacles;
   if (!s.hasPlacements) return;
   while (!s.obstacles.empty()) {
-    const eng::Ref<ObjectDef> obj = s.obstacles.pop_back();
+    const eng::Ref<GameObject> obj = s.obstacles.pop_back();
     obj->hide();
     obstacleManager_.returnObstacle(obj);
   }
@@ -100,7 +100,7 @@ void ObstaclesLibrary::removeObstacles(ObjectDef& tile) {
   s.hasPlacements = false;
 }
 
-void ObstaclesLibrary::removeDecorations(ObjectDef& tile) {
+void ObstaclesLibrary::removeDecorations(GameObject& tile) {
   ObstaclesState& s = tile.state.obstacles;
   while (!s.decorations.empty()) {
     Decoration picture = s.decorations.pop_back();

@@ -14,7 +14,7 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // Where a turn area stands with the car.
 enum class TurnAreaStatus { idle, enabled, disabled };
@@ -58,7 +58,7 @@ struct ObstaclesState {
   // Straight tiles: what their layout took from the pools, in placement
   // order, from addObstacles until removeObstacles.
   bool hasPlacements = false;
-  BoundedList<eng::Ref<ObjectDef>, kMostPlacedPerTile> obstacles;
+  BoundedList<eng::Ref<GameObject>, kMostPlacedPerTile> obstacles;
   BoundedList<Decoration, kMostPlacedPerTile> decorations;
 };
 

@@ -23,7 +23,7 @@ const char* statusName(TurnAreaStatus status) {
   return "";
 }
 
-void setStatus(ObjectDef& area, TurnAreaStatus status) {
+void setStatus(GameObject& area, TurnAreaStatus status) {
   area.state.obstacles.status = status;
   std::printf("Turn area %s\n", statusName(status));
 }
@@ -34,17 +34,17 @@ bool withinWidth(const eng::Bounds& sensor, const eng::Bounds& car) {
 
 }  // namespace
 
-void activate(ObjectDef& sensor) {
+void activate(GameObject& sensor) {
   sensor.state.obstacles.active = true;
   sensor.setVisible(true);
 }
 
-void deactivate(ObjectDef& sensor) { sensor.state.obstacles.active = false; }
+void deactivate(GameObject& sensor) { sensor.state.obstacles.active = false; }
 
 // Opens the swipe window while the car crosses the striped zone.
 BhvrDef turnArea() {
   BhvrDef def;
-  def.init = [](ObjectDef& area) {
+  def.init = [](GameObject& area) {
     auto& tiles = area.state.obstacles.tiles;
     area.state.obstacles.status.reset();
     if (tiles[0] || !area.tileImg) return;
@@ -56,13 +56,13 @@ BhvrDef turnArea() {
       if (tiles[i]) tiles[i]->setPosition(0, kFirstStripeY + h * double(i));
     }
   };
-  def.hide = [](ObjectDef& area) {
+  def.hide = [](GameObject& area) {
     deactivate(area);
     area.state.obstacles.status = TurnAreaStatus::idle;
   };
-  def.update = [](ObjectDef& area, double) {
+  def.update = [](GameObject& area, double) {
     if (!area.state.obstacles.active) return;
-    const eng::Ref<ObjectDef> car = area.player.lock();
+    const eng::Ref<GameObject> car = area.player.lock();
     if (!car) return;
     const eng::Bounds a = area.contentBounds();
     const eng::Bounds p = car->contentBounds();
@@ -79,7 +79,7 @@ BhvrDef turnArea() {
   return def;
 }
 
-void resetTurnArea(ObjectDef& area) {
+void resetTurnArea(GameObject& area) {
   activate(area);
   area.state.obstacles.status = TurnAreaStatus::idle;
   const int shown = area.turnAreaTiles.value_or(0);
@@ -92,17 +92,17 @@ void resetTurnArea(ObjectDef& area) {
 // Turns the world once the car's centre has crossed the line, if a swipe asked.
 BhvrDef turnPivot() {
   BhvrDef def;
-  const BhvrDef::Hook clear = [](ObjectDef& pivot) { pivot.state.obstacles.activated = false; };
+  const BhvrDef::Hook clear = [](GameObject& pivot) { pivot.state.obstacles.activated = false; };
   def.init = clear;
   def.cleanUp = clear;
-  def.hide = [clear](ObjectDef& pivot) {
+  def.hide = [clear](GameObject& pivot) {
     deactivate(pivot);
     clear(pivot);
   };
-  def.update = [](ObjectDef& pivot, double) {
+  def.update = [](GameObject& pivot, double) {
     ObstaclesState& s = pivot.state.obstacles;
     if (!s.active || s.activated) return;
-    const eng::Ref<ObjectDef> car = pivot.player.lock();
+    const eng::Ref<GameObject> car = pivot.player.lock();
     if (!car) return;
     const eng::Bounds v = pivot.contentBounds();
     const eng::Bounds p = car->contentBounds();
@@ -123,9 +123,9 @@ BhvrDef turnPivot() {
 BhvrDef turnBarrier() {
   BhvrDef def;
   def.hide = deactivate;
-  def.update = [](ObjectDef& barrier, double) {
+  def.update = [](GameObject& barrier, double) {
     if (!barrier.state.obstacles.active) return;
-    const eng::Ref<ObjectDef> car = barrier.player.lock();
+    const eng::Ref<GameObject> car = barrier.player.lock();
     if (!car || !hasCollided(barrier, *car)) return;
     std::printf("Collided with %s\n", barrier.name.value_or("").c_str());
     barrier.game->gameOver(CrashReason::barrier);

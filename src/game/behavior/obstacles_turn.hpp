@@ -7,17 +7,17 @@
 // with the pickups and hazards.
 
 #include "src/game/bhvr_def.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw::obstacles_turn {
 
 BhvrDef turnArea();
-void resetTurnArea(ObjectDef& area);
+void resetTurnArea(GameObject& area);
 BhvrDef turnPivot();
 BhvrDef turnBarrier();
 // The reset hook of pivots and barriers (and the unused decoration): the
 // sensor is placed and in play. deactivate is the hide hook's part.
-void activate(ObjectDef& sensor);
-void deactivate(ObjectDef& sensor);
+void activate(GameObject& sensor);
+void deactivate(GameObject& sensor);
 
 }  // namespace rw::obstacles_turn

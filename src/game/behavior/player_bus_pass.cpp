@@ -4,7 +4,7 @@
 
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/player_screen.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -13,7 +13,7 @@ constexpr double kImageW = 132;
 constexpr double kImageH = 131;
 constexpr double kMargin = 10;
 
-bool handleTouch(ObjectDef& player, const eng::TouchEvent& event) {
+bool handleTouch(GameObject& player, const eng::TouchEvent& event) {
   Game& game = *player.game;
   if (event.phase != eng::TouchPhase::ended || game.game_paused) return false;
   player.busPassDisplay->setVisible(false);
@@ -23,7 +23,7 @@ bool handleTouch(ObjectDef& player, const eng::TouchEvent& event) {
   return true;
 }
 
-void build(ObjectDef& obj) {
+void build(GameObject& obj) {
   PlayerState& state = obj.state.player;
   AppContext& context = obj.game->context();
   eng::Display& display = context.app.display();
@@ -38,15 +38,15 @@ void build(ObjectDef& obj) {
   obj.busPassDisplay->setVisible(false);
   obj.busPassDisplay->setAlpha(0);
   if (count > 0 && state.busPassImg) {
-    eng::WeakRef<ObjectDef> weak = std::static_pointer_cast<ObjectDef>(obj.shared_from_this());
+    eng::WeakRef<GameObject> weak = std::static_pointer_cast<GameObject>(obj.shared_from_this());
     state.touch = context.input.touch().addListener(state.busPassImg, [weak](const eng::TouchEvent& event) {
-      const eng::Ref<ObjectDef> player = weak.lock();
+      const eng::Ref<GameObject> player = weak.lock();
       return player && handleTouch(*player, event);
     });
   }
 }
 
-void cleanUp(ObjectDef& obj) {
+void cleanUp(GameObject& obj) {
   obj.game->context().input.touch().removeListener(obj.state.player.touch);
   if (obj.busPassDisplay) obj.busPassDisplay->removeSelf();
 }
@@ -55,7 +55,7 @@ void cleanUp(ObjectDef& obj) {
 
 BhvrDef busPassIndicator() {
   BhvrDef def;
-  def.init = [](ObjectDef& obj) {
+  def.init = [](GameObject& obj) {
     if (!obj.busPassDisplay) build(obj);
   };
   def.cleanUp = cleanUp;

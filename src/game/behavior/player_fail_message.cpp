@@ -1,7 +1,7 @@
 #include "src/game/behavior/player_fail_message.hpp"
 
 #include "src/app/app_context.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 #include "src/ui_lib/screen_cover.hpp"
 
 namespace rw {
@@ -15,7 +15,7 @@ constexpr double kPictureH = 459;
 constexpr double kCentreX = eng::kContentWidth / 2;
 constexpr double kCentreY = eng::kContentHeight / 2;
 
-void build(ObjectDef& player) {
+void build(GameObject& player) {
   eng::Display& display = player.game->context().app.display();
   player.failMessageDisplay = display.newGroup();
   PlayerState& state = player.state.player;
@@ -24,7 +24,7 @@ void build(ObjectDef& player) {
   player.failMessageDisplay->setVisible(false);
 }
 
-void update(ObjectDef& player) {
+void update(GameObject& player) {
   if (!player.theReason || !player.failMsgUpdate) return;
   PlayerState& state = player.state.player;
   if (state.failImg) state.failImg->removeSelf();
@@ -40,12 +40,12 @@ void update(ObjectDef& player) {
 
 BhvrDef failMessage() {
   BhvrDef def;
-  def.init = [](ObjectDef& player) {
+  def.init = [](GameObject& player) {
     if (!player.failMessageDisplay) build(player);
     player.failMsgUpdate = true;
   };
-  def.update = [](ObjectDef& player, double) { update(player); };
-  def.cleanUp = [](ObjectDef& player) {
+  def.update = [](GameObject& player, double) { update(player); };
+  def.cleanUp = [](GameObject& player) {
     if (player.failMessageDisplay) player.failMessageDisplay->removeSelf();
   };
   return def;

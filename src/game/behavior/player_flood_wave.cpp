@@ -3,7 +3,7 @@
 #include "engine/clock.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/player_screen.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -32,7 +32,7 @@ eng::Ref<eng::Leaf> picture(eng::Display& display, const char* path, eng::Group&
   return display.newRect(0, 0, 0, 0, &group);
 }
 
-void build(ObjectDef& player) {
+void build(GameObject& player) {
   Game& game = *player.game;
   eng::App& app = game.context().app;
   eng::Display& display = app.display();
@@ -88,7 +88,7 @@ void moveCrests(FloodWave& wave, double floodDt) {
 
 }  // namespace
 
-void floodStep(ObjectDef& player, double dt) {
+void floodStep(GameObject& player, double dt) {
   PlayerState& state = player.state.player;
   FloodWave& wave = state.wave;
   state.flood_dt += dt;
@@ -114,7 +114,7 @@ void floodStep(ObjectDef& player, double dt) {
   }
 }
 
-void floodcleanUp(ObjectDef& player) {
+void floodcleanUp(GameObject& player) {
   FloodWave& wave = player.state.player.wave;
   if (!wave.floodGroup) return;
   wave.floodGroup->removeSelf();

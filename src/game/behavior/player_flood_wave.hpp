@@ -7,16 +7,16 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // Ms from the wave's first frame to the end of the run.
 inline constexpr double kWaveLengthMs = 2700;
 
 // One frame of the wave while the gauge stands at the mark or above;
 // builds it on its first frame.
-void floodStep(ObjectDef& player, double dt);
+void floodStep(GameObject& player, double dt);
 
 // Removes the wave's pictures; does nothing without a wave.
-void floodcleanUp(ObjectDef& player);
+void floodcleanUp(GameObject& player);
 
 }  // namespace rw

@@ -2,7 +2,7 @@
 
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/player_screen.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -16,7 +16,7 @@ constexpr double kLeftOfCentre = 90;
 // The dial reads miles an hour: 600 units a second show 30.
 constexpr double kUnitsPerMph = 20;
 
-void build(ObjectDef& obj) {
+void build(GameObject& obj) {
   PlayerState& state = obj.state.player;
   Game& game = *obj.game;
   eng::Display& display = game.context().app.display();
@@ -35,7 +35,7 @@ void build(ObjectDef& obj) {
   if (state.speedometerNeedle) state.speedometerNeedle->setRotation(state.minRotation);
 }
 
-void update(ObjectDef& obj) {
+void update(GameObject& obj) {
   PlayerState& state = obj.state.player;
   const double speed = obj.move_vel_y.value_or(0);
   if (state.last_move_vel == speed) return;
@@ -49,10 +49,10 @@ void update(ObjectDef& obj) {
 
 BhvrDef speedometer() {
   BhvrDef def;
-  def.init = [](ObjectDef& obj) {
+  def.init = [](GameObject& obj) {
     if (!obj.state.player.speedometerDisplay) build(obj);
   };
-  def.update = [](ObjectDef& obj, double) { update(obj); };
+  def.update = [](GameObject& obj, double) { update(obj); };
   return def;
 }
 

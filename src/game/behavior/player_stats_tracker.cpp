@@ -7,7 +7,7 @@
 #include "data/constants/constants.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/player_screen.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -41,7 +41,7 @@ eng::Ref<eng::Text> rowText(eng::Display& display, eng::Group& group, std::strin
   return text;
 }
 
-void build(ObjectDef& obj) {
+void build(GameObject& obj) {
   PlayerState& state = obj.state.player;
   Game& game = *obj.game;
   eng::Display& display = game.context().app.display();
@@ -65,7 +65,7 @@ void setText(eng::Text& text, const std::string& label) {
   if (text.text() != label) text.setText(label);
 }
 
-void update(ObjectDef& obj) {
+void update(GameObject& obj) {
   PlayerState& state = obj.state.player;
   Game& game = *obj.game;
   const double feet = feetTravelled(obj.start_y.value_or(0), obj.y(), obj.bonus_distance.value_or(0));
@@ -89,13 +89,13 @@ void update(ObjectDef& obj) {
 
 BhvrDef statsTracker() {
   BhvrDef def;
-  def.init = [](ObjectDef& obj) {
+  def.init = [](GameObject& obj) {
     if (obj.state.player.statsTrackerDisplay) return;
     build(obj);
     obj.state.player.lastSpeedUpDistance = 0;
     obj.state.player.lastDifficultyUpDistance = 0;
   };
-  def.update = [](ObjectDef& obj, double) { update(obj); };
+  def.update = [](GameObject& obj, double) { update(obj); };
   return def;
 }
 

@@ -3,7 +3,7 @@
 #include "src/app/app_context.hpp"
 #include "src/game/behavior/player_flood_wave.hpp"
 #include "src/game/behavior/player_screen.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 namespace {
@@ -34,7 +34,7 @@ eng::Ref<eng::Sprite> playing(std::optional<eng::SpriteFactory>& factory, eng::G
   return sprite;
 }
 
-void build(ObjectDef& player) {
+void build(GameObject& player) {
   PlayerState& state = player.state.player;
   Game& game = *player.game;
   AppContext& context = game.context();
@@ -60,7 +60,7 @@ void build(ObjectDef& player) {
   state.flood_dt = 0;
 }
 
-void update(ObjectDef& player, double dt) {
+void update(GameObject& player, double dt) {
   PlayerState& state = player.state.player;
   eng::DisplayObject& water = *player.waveIndicatorFill;
   if (water.yScale() >= kWaveMark) floodStep(player, dt);
@@ -76,7 +76,7 @@ void dispose(std::optional<eng::SpriteFactory>& factory) {
   factory.reset();
 }
 
-void cleanUp(ObjectDef& player) {
+void cleanUp(GameObject& player) {
   PlayerState& state = player.state.player;
   if (player.waveIndicatorDisplay) player.waveIndicatorDisplay->removeSelf();
   dispose(state.rainSpriteFactory);
@@ -90,7 +90,7 @@ void cleanUp(ObjectDef& player) {
 
 BhvrDef waveIndicator() {
   BhvrDef def;
-  def.init = [](ObjectDef& player) {
+  def.init = [](GameObject& player) {
     if (!player.waveIndicatorDisplay) build(player);
   };
   def.update = update;

@@ -2,7 +2,7 @@
 
 #include "src/game/behavior/obstacles.hpp"
 #include "src/game/behavior/road_behavior_tiles.hpp"
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 namespace rw {
 
@@ -20,33 +20,33 @@ void RoadBehaviorLibrary::defineTile(const std::string& key, BhvrDef def, RoadHo
   roadHooks_.insert_or_assign(key, std::move(hooks));
 }
 
-const RoadBehaviorLibrary::RoadHooks* RoadBehaviorLibrary::roadHooks(const ObjectDef& tile) const {
+const RoadBehaviorLibrary::RoadHooks* RoadBehaviorLibrary::roadHooks(const GameObject& tile) const {
   if (tile.bhvrs.empty()) return nullptr;
   const auto it = roadHooks_.find(tile.bhvrs.front().key);
   return it == roadHooks_.end() ? nullptr : &it->second;
 }
 
-const BhvrDef* RoadBehaviorLibrary::bhvr(const ObjectDef& tile) const {
+const BhvrDef* RoadBehaviorLibrary::bhvr(const GameObject& tile) const {
   return tile.bhvrs.empty() ? nullptr : find(tile.bhvrs.front().key);
 }
 
-void RoadBehaviorLibrary::reset(ObjectDef& tile) const {
+void RoadBehaviorLibrary::reset(GameObject& tile) const {
   if (const RoadHooks* hooks = roadHooks(tile); hooks && hooks->reset) hooks->reset(tile);
 }
 
-void RoadBehaviorLibrary::hide(ObjectDef& tile) const {
+void RoadBehaviorLibrary::hide(GameObject& tile) const {
   if (const BhvrDef* def = bhvr(tile); def && def->hide) def->hide(tile);
 }
 
-void RoadBehaviorLibrary::addObstacles(ObjectDef& tile) const {
+void RoadBehaviorLibrary::addObstacles(GameObject& tile) const {
   if (const RoadHooks* hooks = roadHooks(tile); hooks && hooks->addObstacles) hooks->addObstacles(tile);
 }
 
-void RoadBehaviorLibrary::removeObstacles(ObjectDef& tile) const {
+void RoadBehaviorLibrary::removeObstacles(GameObject& tile) const {
   if (const RoadHooks* hooks = roadHooks(tile); hooks && hooks->removeObstacles) hooks->removeObstacles(tile);
 }
 
-std::optional<TurnElementSet> RoadBehaviorLibrary::takeTurnElementSet(ObjectDef& tile) const {
+std::optional<TurnElementSet> RoadBehaviorLibrary::takeTurnElementSet(GameObject& tile) const {
   std::optional<TurnElementSet> set = std::move(tile.state.roadBehavior.turnElementSet);
   tile.state.roadBehavior.turnElementSet.reset();
   return set;

@@ -31,12 +31,12 @@ class RoadBehaviorLibrary final : public BhvrLibrary {
 
   RoadBehaviorLibrary();
 
-  void reset(ObjectDef& tile) const;
-  void hide(ObjectDef& tile) const;
-  void addObstacles(ObjectDef& tile) const;
-  void removeObstacles(ObjectDef& tile) const;
+  void reset(GameObject& tile) const;
+  void hide(GameObject& tile) const;
+  void addObstacles(GameObject& tile) const;
+  void removeObstacles(GameObject& tile) const;
   // Takes a corner's set off it, for the road stream to hand back.
-  std::optional<TurnElementSet> takeTurnElementSet(ObjectDef& tile) const;
+  std::optional<TurnElementSet> takeTurnElementSet(GameObject& tile) const;
 
  private:
   struct RoadHooks {
@@ -46,8 +46,8 @@ class RoadBehaviorLibrary final : public BhvrLibrary {
   };
 
   void defineTile(const std::string& key, BhvrDef def, RoadHooks hooks);
-  const RoadHooks* roadHooks(const ObjectDef& tile) const;
-  const BhvrDef* bhvr(const ObjectDef& tile) const;
+  const RoadHooks* roadHooks(const GameObject& tile) const;
+  const BhvrDef* bhvr(const GameObject& tile) const;
 
   std::map<std::string, RoadHooks, std::less<>> roadHooks_;
 };

@@ -7,14 +7,14 @@
 
 namespace rw {
 
-class ObjectDef;
+class GameObject;
 
 // The four sensors of one corner, lent by the tile pool to a turn tile.
 struct TurnElementSet {
-  eng::Ref<ObjectDef> barrier1;
-  eng::Ref<ObjectDef> barrier2;
-  eng::Ref<ObjectDef> pivot;
-  eng::Ref<ObjectDef> area;
+  eng::Ref<GameObject> barrier1;
+  eng::Ref<GameObject> barrier2;
+  eng::Ref<GameObject> pivot;
+  eng::Ref<GameObject> area;
 };
 
 // What the road tile behaviours keep on a tile.

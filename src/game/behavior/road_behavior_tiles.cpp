@@ -17,16 +17,16 @@ constexpr double kStartLineBelow = 500;
 constexpr double kSlideReach = 3.2;
 
 // The car's width in its own coordinates, so that a lean does not widen it.
-double ownWidth(const ObjectDef& car) {
+double ownWidth(const GameObject& car) {
   eng::Bounds own = eng::Bounds::none();
   return car.accumulateBounds(eng::Affine{}, own) ? own.width() : 0;
 }
 
 // While the car lies strictly within the tile's height, it may slide toward a
 // side only while the tile reaches far enough beyond the car on that side.
-void slidePermission(ObjectDef& tile) {
+void slidePermission(GameObject& tile) {
   if (!tile.isVisible()) return;
-  const eng::Ref<ObjectDef> car = tile.player.lock();
+  const eng::Ref<GameObject> car = tile.player.lock();
   if (!car) return;
   const eng::Bounds p = car->contentBounds();
   const eng::Bounds t = tile.contentBounds();
@@ -38,30 +38,30 @@ void slidePermission(ObjectDef& tile) {
 
 }  // namespace
 
-void showTile(ObjectDef& tile) { tile.setVisible(true); }
+void showTile(GameObject& tile) { tile.setVisible(true); }
 
-void hideTile(ObjectDef& tile) { tile.setVisible(false); }
+void hideTile(GameObject& tile) { tile.setVisible(false); }
 
-eng::Ref<eng::Image> worldImage(ObjectDef& tile, const std::string& path, double w, double h) {
+eng::Ref<eng::Image> worldImage(GameObject& tile, const std::string& path, double w, double h) {
   eng::Display& display = tile.game->context().app.display();
   return display.newImageRect(path, w, h, 0, 0, tile.game->gameContentLayer.get());
 }
 
 BhvrDef startingRoadTile() {
   BhvrDef def;
-  def.init = [](ObjectDef& tile) {
+  def.init = [](GameObject& tile) {
     eng::Ref<eng::Image>& line = tile.state.roadBehavior.startLineImg;
     if (line) return;
     line = worldImage(tile, std::string(kStartLineImage), kStartLineW, kStartLineH);
     if (line) line->setPosition(tile.x(), tile.y() + kStartLineBelow);
   };
-  def.update = [](ObjectDef& tile, double) { slidePermission(tile); };
-  def.hide = [](ObjectDef& tile) {
+  def.update = [](GameObject& tile, double) { slidePermission(tile); };
+  def.hide = [](GameObject& tile) {
     if (const auto& line = tile.state.roadBehavior.startLineImg) line->setVisible(false);
     hideTile(tile);
   };
   def.show = showTile;
-  def.cleanUp = [](ObjectDef& tile) {
+  def.cleanUp = [](GameObject& tile) {
     eng::Ref<eng::Image>& line = tile.state.roadBehavior.startLineImg;
     if (line) line->removeSelf();
     line.reset();
@@ -71,7 +71,7 @@ BhvrDef startingRoadTile() {
 
 BhvrDef straightRoadTile() {
   BhvrDef def;
-  def.update = [](ObjectDef& tile, double) { slidePermission(tile); };
+  def.update = [](GameObject& tile, double) { slidePermission(tile); };
   def.hide = hideTile;
   def.show = showTile;
   def.cleanUp = removeDecorations;

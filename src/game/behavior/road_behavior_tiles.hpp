@@ -13,10 +13,10 @@ BhvrDef straightRoadTile();
 // One definition serves the four corner shapes: the layout follows the tile's type.
 BhvrDef turnRoadTile();
 
-void showTile(ObjectDef& tile);
-void hideTile(ObjectDef& tile);
-void resetTurnTile(ObjectDef& tile);
+void showTile(GameObject& tile);
+void hideTile(GameObject& tile);
+void resetTurnTile(GameObject& tile);
 // A picture drawn at w x h in the world's content layer, or null when missing.
-eng::Ref<eng::Image> worldImage(ObjectDef& tile, const std::string& path, double w, double h);
+eng::Ref<eng::Image> worldImage(GameObject& tile, const std::string& path, double w, double h);
 
 }  // namespace rw::road_tiles

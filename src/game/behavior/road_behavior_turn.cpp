@@ -10,21 +10,21 @@ namespace {
 
 constexpr double kTile = 1024;
 
-void place(ObjectDef& sensor, eng::Vec2 centre, eng::Vec2 offset, double rotation) {
+void place(GameObject& sensor, eng::Vec2 centre, eng::Vec2 offset, double rotation) {
   sensor.setPosition(centre.x + offset.x, centre.y + offset.y);
   sensor.setRotation(rotation);
 }
 
-std::optional<TurnElementSet> lendSet(ObjectDef& tile) {
+std::optional<TurnElementSet> lendSet(GameObject& tile) {
   auto* road = tile.objBhvrMap ? tile.objBhvrMap->library<FdRoadwayLibrary>(FdRoadwayLibrary::kType) : nullptr;
   return road ? road->tileManager().requestTurnElements() : std::nullopt;
 }
 
 void forEachSensor(const TurnElementSet& set, auto&& fn) {
-  for (const eng::Ref<ObjectDef>& sensor : {set.barrier1, set.barrier2, set.pivot, set.area}) fn(*sensor);
+  for (const eng::Ref<GameObject>& sensor : {set.barrier1, set.barrier2, set.pivot, set.area}) fn(*sensor);
 }
 
-void layOut(ObjectDef& tile, TileType type, const TurnElementSet& set) {
+void layOut(GameObject& tile, TileType type, const TurnElementSet& set) {
   const eng::Vec2 centre{tile.x(), tile.y()};
   const BarrierLayout barriers = *barrierLayout(type);
   const TurnLayout turn = *turnLayout(type);
@@ -40,13 +40,13 @@ void layOut(ObjectDef& tile, TileType type, const TurnElementSet& set) {
   set.area->setYScale(turn.areaYScale);
   set.area->turnAreaTiles = tile.turnAreaTiles;
   if (const auto* sensors = tile.objBhvrMap->library<ObstaclesLibrary>(ObstaclesLibrary::kType)) {
-    forEachSensor(set, [sensors](ObjectDef& sensor) { sensors->reset(sensor); });
+    forEachSensor(set, [sensors](GameObject& sensor) { sensors->reset(sensor); });
   }
 }
 
 }  // namespace
 
-void resetTurnTile(ObjectDef& tile) {
+void resetTurnTile(GameObject& tile) {
   std::optional<TurnElementSet>& held = tile.state.roadBehavior.turnElementSet;
   held = lendSet(tile);
   const std::optional<TileType> type = tile.tileType ? tileTypeNamed(*tile.tileType) : std::nullopt;
@@ -56,20 +56,20 @@ void resetTurnTile(ObjectDef& tile) {
 
 BhvrDef turnRoadTile() {
   BhvrDef def;
-  def.init = [](ObjectDef& tile) {
+  def.init = [](GameObject& tile) {
     eng::Ref<eng::Image>& extension = tile.state.roadBehavior.roadExtension;
     if (!tile.isDeadEnd.value_or(false) || extension) return;
     extension = worldImage(tile, std::string(kStraightImage), kTile, kTile);
     if (extension) extension->setVisible(false);
   };
-  def.hide = [](ObjectDef& tile) {
+  def.hide = [](GameObject& tile) {
     if (const auto& set = tile.state.roadBehavior.turnElementSet) {
-      forEachSensor(*set, [](ObjectDef& sensor) { sensor.hide(); });
+      forEachSensor(*set, [](GameObject& sensor) { sensor.hide(); });
     }
     if (const auto& extension = tile.state.roadBehavior.roadExtension) extension->setVisible(false);
     hideTile(tile);
   };
-  def.cleanUp = [](ObjectDef& tile) {
+  def.cleanUp = [](GameObject& tile) {
     eng::Ref<eng::Image>& extension = tile.state.roadBehavior.roadExtension;
     if (extension) extension->removeSelf();
     extension.reset();

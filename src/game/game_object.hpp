@@ -2,7 +2,7 @@
 
 // Game objects and behaviour dispatch.
 //
-// A game object (ObjectDef) is a display group that carries its fields and the
+// A game object (GameObject) is a display group that carries its fields and the
 // object operations. What it does comes from its behaviours: the record lists
 // them (`bhvrs`) by library (`type`) and name (`key`), and the operations call
 // each behaviour's hooks in list order.
@@ -60,22 +60,22 @@
 namespace rw {
 
 class Game;
-class Manager;
+class SoundManager;
 
 // What objects are built with. Outlives every object.
 struct ObjectServices {
   eng::Display& display;
-  Manager* soundMgr = nullptr;
+  SoundManager* soundMgr = nullptr;
   ObjBhvrMap& objBhvrMap;
   std::span<const ClassEntry> classes;
 };
 
-class ObjectDef : public eng::Group, public ObjectKeys, public ObjectFields {
+class GameObject : public eng::Group, public ObjectKeys, public ObjectFields {
  public:
-  static eng::Ref<ObjectDef> create(const ObjectServices& services, const ObjectRecord& record);
+  static eng::Ref<GameObject> create(const ObjectServices& services, const ObjectRecord& record);
   // No fields, no behaviours: cleanUp only removes it.
-  static eng::Ref<ObjectDef> create(const ObjectServices& services);
-  ObjectDef(Pass p, const ObjectServices& services) : Group(p), services_(&services) {}
+  static eng::Ref<GameObject> create(const ObjectServices& services);
+  GameObject(Pass p, const ObjectServices& services) : Group(p), services_(&services) {}
 
   // Clears the behaviour list, loadData, buildObject, then the object model's
   // own fields (which win over any record key).
@@ -102,11 +102,11 @@ class ObjectDef : public eng::Group, public ObjectKeys, public ObjectFields {
   // The image or shape built from the record; empty when there is neither.
   eng::Ref<eng::Leaf> disp;
   bool bhvr_paused = false;
-  Manager* soundMgr = nullptr;
+  SoundManager* soundMgr = nullptr;
   ObjBhvrMap* objBhvrMap = nullptr;
   // Set by the run controller.
   Game* game = nullptr;
-  eng::WeakRef<ObjectDef> player;
+  eng::WeakRef<GameObject> player;
   BhvrStates state;
 
  private:

@@ -1,4 +1,4 @@
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ TEST_F(ObjectTest, ANewObjectStandsOnTheStageWithTheServices) {
   EXPECT_EQ(object->objBhvrMap, &bhvrMap());
   EXPECT_FALSE(object->disp);
 
-  const auto bare = ObjectDef::create(services());
+  const auto bare = GameObject::create(services());
   EXPECT_EQ(bare->objBhvrMap, nullptr);
   EXPECT_FALSE(bare->name.has_value());
   bare->cleanUp();
@@ -362,23 +362,23 @@ TEST_F(ObjectTest, AHookMayReleaseItsOwnObjectWhileItRuns) {
    public:
     Killer() {
       BhvrDef def;
-      def.update = [this](ObjectDef& o, double) {
+      def.update = [this](GameObject& o, double) {
         held.reset();
         o.cleanUp();
       };
       define("kill", def);
     }
-    eng::Ref<ObjectDef> held;
+    eng::Ref<GameObject> held;
   };
   static const BhvrLibraryEntry table[] = {{"killer", makeLibrary<Killer>}, kTestLibraries[0]};
   ObjBhvrMap map{table};
   const ObjectServices own{display(), nullptr, map, {}};
 
   Killer& killer = *static_cast<Killer*>(map.load("killer"));
-  killer.held = ObjectDef::create(own, named("doomed", {{"killer", "kill"}, {"rec", "a"}}));
+  killer.held = GameObject::create(own, named("doomed", {{"killer", "kill"}, {"rec", "a"}}));
   killer.held->initBhvr();
   killer.held->removeSelf();  // the library's handle is now the only owner
-  const eng::WeakRef<ObjectDef> watch = killer.held;
+  const eng::WeakRef<GameObject> watch = killer.held;
 
   killer.held->update(16);
 

@@ -1,4 +1,4 @@
-#include "src/game/object_def.hpp"
+#include "src/game/game_object.hpp"
 
 #include <algorithm>
 
@@ -6,19 +6,19 @@
 
 namespace rw {
 
-eng::Ref<ObjectDef> ObjectDef::create(const ObjectServices& services, const ObjectRecord& record) {
-  eng::Ref<ObjectDef> object = create(services);
+eng::Ref<GameObject> GameObject::create(const ObjectServices& services, const ObjectRecord& record) {
+  eng::Ref<GameObject> object = create(services);
   object->init(record);
   return object;
 }
 
-eng::Ref<ObjectDef> ObjectDef::create(const ObjectServices& services) {
-  auto object = std::make_shared<ObjectDef>(Pass{}, services);
+eng::Ref<GameObject> GameObject::create(const ObjectServices& services) {
+  auto object = std::make_shared<GameObject>(Pass{}, services);
   services.display.stage()->insert(object);
   return object;
 }
 
-void ObjectDef::init(const ObjectRecord& record) {
+void GameObject::init(const ObjectRecord& record) {
   bhvrs.clear();
   resolved_.clear();
   loadData(record);
@@ -28,7 +28,7 @@ void ObjectDef::init(const ObjectRecord& record) {
   objBhvrMap = &services_->objBhvrMap;
 }
 
-void ObjectDef::loadData(const ObjectRecord& data) {
+void GameObject::loadData(const ObjectRecord& data) {
   merge(data);
   if (data.x) setX(*data.x);
   if (data.y) setY(*data.y);
@@ -39,7 +39,7 @@ void ObjectDef::loadData(const ObjectRecord& data) {
   if (data.isVisible) setVisible(*data.isVisible);
 }
 
-void ObjectDef::buildObject() {
+void GameObject::buildObject() {
   if (class_name && class_file) {
     const auto entry = std::find_if(services_->classes.begin(), services_->classes.end(),
                                     [this](const ClassEntry& e) {
@@ -84,7 +84,7 @@ void ObjectDef::buildObject() {
 }
 
 template <class Fn>
-void ObjectDef::forEachBhvr(bool resolve, Fn&& fn) {
+void GameObject::forEachBhvr(bool resolve, Fn&& fn) {
   if (!objBhvrMap) return;
   // A hook may end this object's run (and drop the last owner elsewhere).
   const eng::Ref<eng::DisplayObject> keep = shared_from_this();
@@ -98,7 +98,7 @@ void ObjectDef::forEachBhvr(bool resolve, Fn&& fn) {
   }
 }
 
-const BhvrDef* ObjectDef::bhvrAt(std::size_t index, bool resolve) {
+const BhvrDef* GameObject::bhvrAt(std::size_t index, bool resolve) {
   const BhvrEntry& entry = bhvrs[index];
   if (resolve) {
     const std::string_view owner = name ? std::string_view(*name) : "an unnamed object";
@@ -107,26 +107,26 @@ const BhvrDef* ObjectDef::bhvrAt(std::size_t index, bool resolve) {
   return index < resolved_.size() ? resolved_[index] : objBhvrMap->findBhvr(entry.type, entry.key);
 }
 
-void ObjectDef::relay(BhvrDef::Hook BhvrDef::*hook, bool controlsOnly) {
+void GameObject::relay(BhvrDef::Hook BhvrDef::*hook, bool controlsOnly) {
   forEachBhvr(false, [&](const BhvrDef& def) {
     if ((def.*hook) && (def.isControl || !controlsOnly)) (def.*hook)(*this);
   });
 }
 
-void ObjectDef::initBhvr() {
+void GameObject::initBhvr() {
   forEachBhvr(true, [this](const BhvrDef& def) {
     if (def.init) def.init(*this);
   });
 }
 
-void ObjectDef::update(double dtMs) {
+void GameObject::update(double dtMs) {
   if (bhvr_paused) return;
   forEachBhvr(false, [this, dtMs](const BhvrDef& def) {
     if (def.update) def.update(*this, dtMs);
   });
 }
 
-void ObjectDef::cleanUp() {
+void GameObject::cleanUp() {
   const eng::Ref<eng::DisplayObject> keep = shared_from_this();
   relay(&BhvrDef::cleanUp);
   bhvrs.clear();
@@ -134,17 +134,17 @@ void ObjectDef::cleanUp() {
   removeSelf();
 }
 
-void ObjectDef::hide() {
+void GameObject::hide() {
   setVisible(false);
   relay(&BhvrDef::hide);
 }
 
-void ObjectDef::show() {
+void GameObject::show() {
   setVisible(true);
   relay(&BhvrDef::show);
 }
 
-void ObjectDef::renew() {
+void GameObject::renew() {
   if (disp) {
     disp->removeSelf();
     disp.reset();
@@ -154,18 +154,18 @@ void ObjectDef::renew() {
   initBhvr();
 }
 
-void ObjectDef::pauseBhvr() {
+void GameObject::pauseBhvr() {
   bhvr_paused = true;
   relay(&BhvrDef::disable);
 }
 
-void ObjectDef::unpauseBhvr() {
+void GameObject::unpauseBhvr() {
   bhvr_paused = false;
   relay(&BhvrDef::enable);
 }
 
-void ObjectDef::disableControl() { relay(&BhvrDef::disable, true); }
+void GameObject::disableControl() { relay(&BhvrDef::disable, true); }
 
-void ObjectDef::enableControl() { relay(&BhvrDef::enable, true); }
+void GameObject::enableControl() { relay(&BhvrDef::enable, true); }
 
 }  // namespace rw
