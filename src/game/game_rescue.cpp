@@ -45,7 +45,9 @@ void Game::timedTween(const eng::Ref<eng::DisplayObject>& target, eng::TweenPara
 
 eng::Ref<eng::Image> Game::rescueVehicle(const char* path, double w, double h) {
   eng::Ref<eng::Image> image = display().newImageRect(path, w, h, 0, 0, gameView.get());
-  if (image) image->setPosition(eng::kContentWidth + w / 2, player->y() - kRescueAboveVehicle);
+  // Off the visible right edge, which lies past the content's on a wide screen.
+  const double right = eng::kContentWidth - display().screen().screenOriginX();
+  if (image) image->setPosition(right + w / 2, player->y() - kRescueAboveVehicle);
   return image;
 }
 
@@ -126,7 +128,7 @@ void Game::startBusPass() {
 void Game::finishBusPass() {
   curState = RunState::waiting;
   scope_.after(kNextStepMs, [this] {
-    timedTween(bus, {.x = -kBus.w / 2, .time = kLeaveMs, .easing = eng::Easing::inExpo, .onComplete = [this] {
+    timedTween(bus, {.x = display().screen().screenOriginX() - kBus.w / 2, .time = kLeaveMs, .easing = eng::Easing::inExpo, .onComplete = [this] {
                        player->move_vel_y = player->preBrakeSpeed.value_or(kConstants.PLAYER_MIN_SPEED);
                        player->startMoving = true;
                        curState = RunState::normal;
@@ -164,7 +166,7 @@ void Game::startTowTruck() {
 void Game::finishTowTruck() {
   curState = RunState::waiting;
   scope_.after(kNextStepMs, [this] {
-    const double away = -kTowTruck.w / 2 - kTruckLeavesPast;
+    const double away = display().screen().screenOriginX() - kTowTruck.w / 2 - kTruckLeavesPast;
     timedTween(towTruck, {.x = away, .time = kLeaveMs, .easing = eng::Easing::inExpo, .onComplete = [this] {
                             gameHUD->setVisible(true);
                             player->flood_clean_up = false;

@@ -51,17 +51,20 @@ struct Timeline {
 };
 constexpr Timeline kTimeline;
 
-double startX(const Vehicle& v) { return eng::kContentWidth + v.width / 2; }
-double awayX(const Vehicle& v) { return -v.width / 2 - v.leavesPast; }
+// Off the visible screen's edges: originX is its left edge, 0 or less on a wide screen.
+double startX(const Vehicle& v, double originX) { return eng::kContentWidth - originX + v.width / 2; }
+double awayX(const Vehicle& v, double originX) { return originX - v.width / 2 - v.leavesPast; }
 
-double vehicleX(const Vehicle& v, double t) {
+double vehicleX(const Vehicle& v, double originX, double t) {
   const double middle = eng::kContentWidth / 2;
-  if (t < kArrive) return startX(v) + (middle - startX(v)) * eng::ease(eng::Easing::outExpo, t / kArrive);
+  const double start = startX(v, originX);
+  const double away = awayX(v, originX);
+  if (t < kArrive) return start + (middle - start) * eng::ease(eng::Easing::outExpo, t / kArrive);
   if (t < kTimeline.leaveStart) return middle;
   if (t < kTimeline.gone) {
-    return middle + (awayX(v) - middle) * eng::ease(eng::Easing::inExpo, (t - kTimeline.leaveStart) / kLeave);
+    return middle + (away - middle) * eng::ease(eng::Easing::inExpo, (t - kTimeline.leaveStart) / kLeave);
   }
-  return awayX(v);
+  return away;
 }
 
 std::optional<double> coverAlpha(double t) {
@@ -105,14 +108,18 @@ void expectWithinSpan(double actual, double t, F model, const char* what) {
   EXPECT_LE(actual, hi + 1e-6) << what;
 }
 
-class RescueTimeline : public PanelApp {
+// The content's own shape, and a landscape window whose screen reaches past the content's sides.
+class RescueTimeline : public PanelApp, public ::testing::WithParamInterface<eng::WindowSize> {
  protected:
+  RescueTimeline() { window = GetParam(); }
+
   // Samples the moments from the frame in which `vehicle` first exists.
   void sampleFrom(const Vehicle& v, const eng::Ref<eng::Image>& (*vehicleOf)(Game&)) {
     for (int i = 0; i < 600 && !vehicleOf(game()); ++i) app().tick();
     ASSERT_TRUE(vehicleOf(game())) << v.name << " never came";
     const double t0 = app().clock().now();
     const double carY = game().player->y();
+    const double originX = app().display().screen().screenOriginX();
     for (const Moment& m : kMoments) {
       SCOPED_TRACE(std::string(v.name) + ", " + m.name);
       runFor(t0 + m.t - app().clock().now());
@@ -124,7 +131,7 @@ class RescueTimeline : public PanelApp {
       } else {
         ASSERT_TRUE(vehicle);
         expectWithinSpan(
-            vehicle->x(), t, [&](double at) { return vehicleX(v, at); }, "x");
+            vehicle->x(), t, [&](double at) { return vehicleX(v, originX, at); }, "x");
         EXPECT_DOUBLE_EQ(vehicle->y(), carY - kAboveCar);
       }
       const std::optional<double> alpha = coverAlpha(t);
@@ -136,13 +143,13 @@ class RescueTimeline : public PanelApp {
   }
 };
 
-TEST_F(RescueTimeline, ATowTruckDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScreen) {
+TEST_P(RescueTimeline, ATowTruckDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScreen) {
   ASSERT_NO_FATAL_FAILURE(openTowOffer(1));
   tap(towPanel()->towPanelImg());
   sampleFrom(kTowTruck, [](Game& g) -> const eng::Ref<eng::Image>& { return g.towTruck; });
 }
 
-TEST_F(RescueTimeline, ABusDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScreen) {
+TEST_P(RescueTimeline, ABusDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScreen) {
   PlayerData record = playedRecord();
   record.busPassCount = 1;
   launchWith(record);
@@ -156,6 +163,9 @@ TEST_F(RescueTimeline, ABusDrivesInFadesToBlackHoldsFadesBackAndDrivesOffTheScre
   tap(pass);
   sampleFrom(kBus, [](Game& g) -> const eng::Ref<eng::Image>& { return g.bus; });
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RescueTimeline,
+                         ::testing::Values(eng::WindowSize{640, 960}, eng::WindowSize{1920, 1080}), screenName);
 
 }  // namespace
 }  // namespace rw::test
