@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include <SDL.h>
 
@@ -99,8 +100,10 @@ Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend
       customBlend_(customBlend),
       software_(software),
       solid_(whiteTexel(owner_)) {
-  vertices_.reserve(4 * kBatchQuads);
-  indices_.reserve(6 * kBatchQuads);
+  for (Batch& batch : batches_) {
+    batch.vertices.reserve(4 * kBatchQuads);
+    batch.indices.reserve(6 * kBatchQuads);
+  }
   band_.reserve(2 * kBatchQuads);
   shape_.reserve(kBatchQuads);
   clipped_.reserve(kBatchQuads);
@@ -109,33 +112,67 @@ Canvas::Canvas(SDL_Renderer* renderer, Ref<TextureOwner> owner, bool customBlend
 void Canvas::begin(double pixelsPerUnit) {
   ppu_ = pixelsPerUnit;
   if (software_) SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
-  texture_ = nullptr;
-  mode_ = BlendMode::Normal;
-  batchOpaque_ = true;
-  vertices_.clear();
-  indices_.clear();
+  for (Batch& batch : batches_) send(batch, false);
+  open_ = 0;
+  draws_ = 0;
 }
 
-void Canvas::use(SDL_Texture* texture, BlendMode mode) {
-  if (texture == texture_ && mode == mode_) return;
-  flush();
-  texture_ = texture;
-  mode_ = mode;
+namespace {
+
+// Apart by more than a pixel: no pixel is reached by both.
+bool apart(const Bounds& a, const Bounds& b) {
+  return a.xMax + 1 < b.xMin || b.xMax + 1 < a.xMin || a.yMax + 1 < b.yMin || b.yMax + 1 < a.yMin;
+}
+
+Bounds boxOf(std::span<const SDL_Vertex> corners) {
+  Bounds box = Bounds::none();
+  for (const SDL_Vertex& v : corners) box.include(Vec2{v.position.x, v.position.y});
+  return box;
+}
+
+}  // namespace
+
+Canvas::Batch& Canvas::use(SDL_Texture* texture, BlendMode mode, const Bounds& box) {
+  for (std::size_t i = open_; i-- > 0;) {
+    Batch& b = batches_[i];
+    if (b.texture == texture && b.mode == mode) {
+      b.box.include(box);
+      return b;
+    }
+    if (!apart(box, b.box)) break;
+  }
+  if (open_ == batches_.size()) {
+    send(batches_[0], true);
+    // Moves the buffers along; nothing is copied.
+    std::rotate(batches_.begin(), batches_.begin() + 1, batches_.end());
+    --open_;
+  }
+  Batch& b = batches_[open_++];
+  b.texture = texture;
+  b.mode = mode;
+  b.box = box;
+  return b;
 }
 
 void Canvas::flush() {
-  if (indices_.empty()) return;
-  send(vertices_, indices_);
-  vertices_.clear();
-  indices_.clear();
-  batchOpaque_ = true;
+  for (std::size_t i = 0; i < open_; ++i) send(batches_[i], true);
+  open_ = 0;
 }
 
-void Canvas::send(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void Canvas::send(Batch& batch, bool drawn) {
+  if (drawn && !batch.indices.empty()) send(batch, batch.vertices, batch.indices);
+  batch.vertices.clear();
+  batch.indices.clear();
+  batch.opaque = true;
+  batch.box = Bounds::none();
+}
+
+void Canvas::send(const Batch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  ++draws_;
   SDL_BlendMode sdl = SDL_BLENDMODE_BLEND;
-  switch (mode_) {
+  switch (batch.mode) {
     case BlendMode::Normal:
-      if (batchOpaque_) sdl = SDL_BLENDMODE_NONE;
+      if (batch.opaque) sdl = SDL_BLENDMODE_NONE;
       break;
     case BlendMode::Add: sdl = SDL_BLENDMODE_ADD; break;
     case BlendMode::Multiply: sdl = SDL_BLENDMODE_MUL; break;
@@ -148,20 +185,14 @@ void Canvas::send(std::span<const SDL_Vertex> vertices, std::span<const int> ind
                          : SDL_BLENDMODE_ADD;
       break;
   }
-  SDL_SetTextureBlendMode(texture_, sdl);
-  SDL_RenderGeometry(renderer_, texture_, vertices.data(), int(vertices.size()), indices.data(),
+  SDL_SetTextureBlendMode(batch.texture, sdl);
+  SDL_RenderGeometry(renderer_, batch.texture, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
-}
-
-void Canvas::vertex(Vec2 p, SDL_Color c, SDL_FPoint uv) {
-  vertices_.push_back({{float(p.x), float(p.y)}, c, uv});
 }
 
 void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c,
                   BlendMode mode) {
   if (c.a == 0 || outline.size() < 3 || !solid_) return;
-  use(solid_->sdl(), mode);
-  batchOpaque_ = false;
   shape_.clear();
   for (const Vec2& p : outline) {
     const Vec2 q = toPixels.apply(p);
@@ -170,9 +201,10 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
   // See showOnly: a fill is a copy of the texel, scaled.
   if (software_) clipShapeToTarget();
   if (shape_.size() < 3) return;
-  const int base = int(vertices_.size());
-  Bounds box = Bounds::none();
-  for (const SDL_Vertex& v : shape_) box.include(Vec2{v.position.x, v.position.y});
+  const Bounds box = boxOf(shape_);
+  Batch& batch = use(solid_->sdl(), mode, box);
+  batch.opaque = false;
+  const int base = int(batch.vertices.size());
   // Texture coordinates spanning the texel over the shape: SDL's software
   // renderer turns axis-aligned quads into copies of that span.
   const double w = std::max(box.width(), 1e-9);
@@ -182,10 +214,10 @@ void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Col
     // SDL then rejects the whole batch.
     v.tex_coord = {std::clamp(float((v.position.x - box.xMin) / w), 0.0f, 1.0f),
                    std::clamp(float((v.position.y - box.yMin) / h), 0.0f, 1.0f)};
-    vertices_.push_back(v);
+    batch.vertices.push_back(v);
   }
   for (int i = 1; i + 1 < int(shape_.size()); ++i) {
-    indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    batch.indices.insert(batch.indices.end(), {base, base + i, base + i + 1});
   }
 }
 
@@ -211,8 +243,11 @@ void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool clo
                     SDL_Color c, BlendMode mode) {
   const std::size_t n = path.size();
   if (c.a == 0 || width <= 0 || n < 2 || !solid_) return;
-  use(solid_->sdl(), mode);
-  batchOpaque_ = false;
+  // Not worked out: a band never joins the older batch.
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  Batch& batch = use(solid_->sdl(), mode, {-inf, -inf, inf, inf});
+  batch.opaque = false;
+  const auto vertex = [&](Vec2 p, SDL_FPoint uv) { batch.vertices.push_back({{float(p.x), float(p.y)}, c, uv}); };
   const double half = width / 2;
   // Outer and inner edge of the band at each point.
   band_.clear();
@@ -231,21 +266,19 @@ void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool clo
   for (std::size_t e = 0; e < edges; ++e) {
     const std::size_t a = 2 * e;
     const std::size_t b = 2 * ((e + 1) % n);
-    const int base = int(vertices_.size());
-    vertex(band_[a], c, {0, 0});
-    vertex(band_[b], c, {1, 0});
-    vertex(band_[b + 1], c, {1, 1});
-    vertex(band_[a + 1], c, {0, 1});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const int base = int(batch.vertices.size());
+    vertex(band_[a], {0, 0});
+    vertex(band_[b], {1, 0});
+    vertex(band_[b + 1], {1, 1});
+    vertex(band_[a + 1], {0, 1});
+    batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
 }
 
 void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src,
                    const Box& dst, SDL_Color c, BlendMode mode) {
   if (c.a == 0) return;
-  use(texture.sdl(), mode);
   const bool opaque = texture.opaque() && c.a == 255;
-  batchOpaque_ = batchOpaque_ && opaque;
   const float tw = float(texture.width());
   const float th = float(texture.height());
   const float u0 = src.x / tw, v0 = src.y / th;
@@ -260,16 +293,23 @@ void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRe
                               {at(dst.x, dst.y + dst.h), c, {u0, v1}}};
   if (software_ && !upright(toPixels)) {
     flush();
-    batchOpaque_ = opaque;
-    cutIntoCells(quad);
-  } else if (software_) {
-    showOnly(quad);
+    Batch alone;
+    alone.texture = texture.sdl();
+    alone.mode = mode;
+    alone.opaque = opaque;
+    cutIntoCells(alone, quad);
+    return;
+  }
+  Batch& batch = use(texture.sdl(), mode, boxOf(quad));
+  batch.opaque = batch.opaque && opaque;
+  if (software_) {
+    showOnly(batch, quad);
   } else {
-    polygon(quad);
+    polygon(batch, quad);
   }
 }
 
-void Canvas::showOnly(std::span<const SDL_Vertex, 4> quad) {
+void Canvas::showOnly(Batch& batch, std::span<const SDL_Vertex, 4> quad) {
   // Upright: the corners go top-left, top-right, bottom-right, bottom-left.
   const SDL_FPoint from = quad[0].position;
   const SDL_FPoint to = quad[2].position;
@@ -278,7 +318,7 @@ void Canvas::showOnly(std::span<const SDL_Vertex, 4> quad) {
   const float right = std::min(to.x, float(targetWidth_));
   const float bottom = std::min(to.y, float(targetHeight_));
   if (left == from.x && top == from.y && right == to.x && bottom == to.y) {
-    polygon(quad);
+    polygon(batch, quad);
     return;
   }
   // SDL's software renderer scales a copy that leaves the target through a
@@ -294,18 +334,18 @@ void Canvas::showOnly(std::span<const SDL_Vertex, 4> quad) {
                                {{right, top}, c, {u(right), v(top)}},
                                {{right, bottom}, c, {u(right), v(bottom)}},
                                {{left, bottom}, c, {u(left), v(bottom)}}};
-  polygon(shown);
+  polygon(batch, shown);
 }
 
-void Canvas::polygon(std::span<const SDL_Vertex> corners) {
-  const int base = int(vertices_.size());
-  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+void Canvas::polygon(Batch& batch, std::span<const SDL_Vertex> corners) {
+  const int base = int(batch.vertices.size());
+  batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
   for (int i = 1; i + 1 < int(corners.size()); ++i) {
-    indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    batch.indices.insert(batch.indices.end(), {base, base + i, base + i + 1});
   }
 }
 
-void Canvas::cutIntoCells(std::span<const SDL_Vertex, 4> quad) {
+void Canvas::cutIntoCells(const Batch& batch, std::span<const SDL_Vertex, 4> quad) {
   if (targetWidth_ <= 0 || targetHeight_ <= 0) return;
   float xMin = quad[0].position.x, xMax = xMin, yMin = quad[0].position.y, yMax = yMin;
   for (const SDL_Vertex& v : quad) {
@@ -338,7 +378,7 @@ void Canvas::cutIntoCells(std::span<const SDL_Vertex, 4> quad) {
       }
       for (std::size_t i = 1; i + 1 < n; ++i) {
         const int triangle[3] = {0, int(i), int(i + 1)};
-        send(std::span(a.data(), n), triangle);
+        send(batch, std::span(a.data(), n), triangle);
       }
     }
   }

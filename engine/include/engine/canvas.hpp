@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -14,8 +16,12 @@
 namespace eng {
 
 // What display objects draw with during a render. Geometry goes out through
-// SDL_RenderGeometry, batched while texture and blend mode stay the same.
-// Buffers keep their capacity from frame to frame.
+// SDL_RenderGeometry, batched while texture and blend mode stay the same. A
+// few batches stay open, so that pictures alternating between textures (a
+// coin and its hit circle, coin after coin) go out as one draw a texture: a
+// piece joins an older batch only when it touches nothing of the newer ones,
+// which leaves every overlap in drawing order. Buffers keep their capacity
+// from frame to frame.
 //
 // SDL's software renderer draws a turned picture wrong: two triangles that
 // make a quad come out as if not turned, and a large triangle, or one that
@@ -29,6 +35,8 @@ class Canvas {
   void begin(double pixelsPerUnit);
   // Sends whatever is batched.
   void flush();
+  // Draw calls sent since begin().
+  int draws() const { return draws_; }
 
   double pixelsPerUnit() const { return ppu_; }
   const Ref<TextureOwner>& textureOwner() const { return owner_; }
@@ -56,16 +64,30 @@ class Canvas {
   }
 
  private:
-  void use(SDL_Texture* texture, BlendMode mode);
-  void vertex(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0});
-  // Draws now, with the current texture and blend mode.
-  void send(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    BlendMode mode = BlendMode::Normal;
+    // Every quad of the batch opaque at full alpha.
+    bool opaque = true;
+    // Pixels reached, as a box; no piece yet covers nothing.
+    Bounds box = Bounds::none();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  // Picks the batch for a piece reaching `box` (pixels); an unbounded box
+  // never joins the older batch.
+  Batch& use(SDL_Texture* texture, BlendMode mode, const Bounds& box);
+  // Empties the batch, drawing it first when `drawn`.
+  void send(Batch& batch, bool drawn);
+  // Draws now, with the batch's texture and blend mode.
+  void send(const Batch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // Batches a convex polygon, as a fan from its first corner.
-  void polygon(std::span<const SDL_Vertex> corners);
+  static void polygon(Batch& batch, std::span<const SDL_Vertex> corners);
   // Draws the quad's pieces inside each cell of the target it reaches.
-  void cutIntoCells(std::span<const SDL_Vertex, 4> quad);
+  void cutIntoCells(const Batch& batch, std::span<const SDL_Vertex, 4> quad);
   // An upright quad clipped to the target.
-  void showOnly(std::span<const SDL_Vertex, 4> quad);
+  void showOnly(Batch& batch, std::span<const SDL_Vertex, 4> quad);
   // The fill's shape cut down to the part inside the target.
   void clipShapeToTarget();
 
@@ -79,13 +101,11 @@ class Canvas {
   // rectangles ignores add and multiply.
   Ref<Texture> solid_;
   double ppu_ = 1;
-  SDL_Texture* texture_ = nullptr;
-  BlendMode mode_ = BlendMode::Normal;
-  // Every quad of the batch opaque at full alpha.
-  bool batchOpaque_ = true;
   const DisplayObject* cover_ = nullptr;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  // The first `open_`, oldest first.
+  std::array<Batch, 8> batches_;
+  std::size_t open_ = 0;
+  int draws_ = 0;
   std::vector<Vec2> band_;
   std::vector<SDL_Vertex> shape_;
   std::vector<SDL_Vertex> clipped_;

@@ -38,6 +38,8 @@ class Renderer {
 
   TextureCache& textures() { return cache_; }
   const Ref<TextureOwner>& textureOwner() const { return owner_; }
+  // Draw calls the last render sent.
+  int draws() const { return canvas_.draws(); }
   // Bytes of texture memory in use (images and texts).
   std::size_t textureMemory() const { return owner_->bytesInUse; }
 
