@@ -27,8 +27,8 @@ struct SetSpec {
   eng::SheetSize source;
   eng::SheetRect unscaled;
   std::vector<StoredImage> images;
-  std::vector<int> sequence;     // picture index of each frame, in order
-  bool playsWholeList = false;   // a tap set: plays the whole sheet list once
+  std::vector<int> sequence;    // picture index of each frame, in order
+  bool playsWholeList = false;  // a tap set: plays the whole sheet list once
 };
 
 struct SheetSpec {

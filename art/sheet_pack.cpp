@@ -175,8 +175,8 @@ std::vector<SheetRect> packPictures(const std::vector<PackItem>& items) {
   for (int width = narrowest; width < widest; width += kCoarseStep) tryWidth(width);
   tryWidth(widest);
   const int coarse = bestWidth;
-  for (int width = std::max(narrowest, coarse - kCoarseStep + 1);
-       width <= std::min(widest, coarse + kCoarseStep - 1); ++width) {
+  for (int width = std::max(narrowest, coarse - kCoarseStep + 1); width <= std::min(widest, coarse + kCoarseStep - 1);
+       ++width) {
     tryWidth(width);
   }
   if (!best) throw std::invalid_argument("sheet pictures do not fit a 2048 px image");

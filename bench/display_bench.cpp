@@ -41,8 +41,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto list = times_.find(std::string("BM_DisplayList/") + n);
       const auto raw = times_.find(std::string("BM_RawGeometry/") + n);
       if (list == times_.end() || raw == times_.end()) continue;
-      std::printf("display list / raw geometry at %s sprites: %.3f\n", n,
-                  list->second / raw->second);
+      std::printf("display list / raw geometry at %s sprites: %.3f\n", n, list->second / raw->second);
     }
   }
 

@@ -160,7 +160,6 @@ struct Session {
   }
 };
 
-
 // What the raw loop draws: each shown image or sprite frame, where, how big
 // and how turned the game put it.
 struct Shown {
@@ -268,9 +267,8 @@ RawLoop rawLoop(const std::vector<Shown>& shown, int frames) {
 void exportSprites(const std::vector<Shown>& shown, const fs::path& file) {
   std::ofstream out(file);
   for (const Shown& s : shown) {
-    out << (fs::path(RAINWAY_RESOURCE_DIR) / s.path).string() << '\t' << s.boxW << ' ' << s.boxH << ' '
-        << s.dst.x << ' ' << s.dst.y << ' ' << s.dst.w << ' ' << s.dst.h << ' ' << s.rotation << ' '
-        << int(s.alpha) << " alpha\n";
+    out << (fs::path(RAINWAY_RESOURCE_DIR) / s.path).string() << '\t' << s.boxW << ' ' << s.boxH << ' ' << s.dst.x
+        << ' ' << s.dst.y << ' ' << s.dst.w << ' ' << s.dst.h << ' ' << s.rotation << ' ' << int(s.alpha) << " alpha\n";
   }
 }
 

@@ -45,7 +45,10 @@ void busyTick(benchmark::State& state) {
   }
   for (int i = 0; i < kTweens; ++i) {
     app->tweens().to(objects[static_cast<std::size_t>(i) * 4],
-                     {.x = 600, .rotation = 720, .alpha = 0.2, .time = kForever,
+                     {.x = 600,
+                      .rotation = 720,
+                      .alpha = 0.2,
+                      .time = kForever,
                       .easing = i % 2 == 0 ? eng::Easing::outExpo : eng::Easing::linear});
   }
   for (auto _ : state) {
@@ -85,9 +88,9 @@ int main(int argc, char** argv) {
   const double empty = collector.micros["emptyTick"];
   const double busy = collector.micros["busyTick"];
   constexpr double frameMicros = eng::kFrameMs * 1000.0;
-  std::printf("empty tick: %.3f us; tick with %d objects and %d tweens: %.3f us (%.1fx the empty one)\n",
-              empty, kObjects, kTweens, busy, busy / empty);
-  std::printf("share of a %.1f ms frame: whole tick %.3f %%, objects and tweens alone %.3f %%\n",
-              eng::kFrameMs, 100.0 * busy / frameMicros, 100.0 * (busy - empty) / frameMicros);
+  std::printf("empty tick: %.3f us; tick with %d objects and %d tweens: %.3f us (%.1fx the empty one)\n", empty,
+              kObjects, kTweens, busy, busy / empty);
+  std::printf("share of a %.1f ms frame: whole tick %.3f %%, objects and tweens alone %.3f %%\n", eng::kFrameMs,
+              100.0 * busy / frameMicros, 100.0 * (busy - empty) / frameMicros);
   return 0;
 }

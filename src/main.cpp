@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/app.hpp"
-#include "engine/audio_recording.hpp"
 #include "engine/audio_mixer.hpp"
+#include "engine/audio_recording.hpp"
 #include "engine/device.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"

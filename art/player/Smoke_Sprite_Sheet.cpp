@@ -10,8 +10,14 @@ eng::SheetDef smokeSpriteSheet() {
   return buildSheet({
       .name = "art.player.Smoke_Sprite_Sheet",
       .loadOrder = {"Car_Crash_Smoking"},
-      .sets = {{.name = "Car_Crash_Smoking", .loop = eng::SheetLoop::Repeat, .xReference = -35, .yReference = -36,
-                .source = {68, 68}, .unscaled = {13, 5, 28, 28}, .images = images, .sequence = eachOnce(20)}},
+      .sets = {{.name = "Car_Crash_Smoking",
+                .loop = eng::SheetLoop::Repeat,
+                .xReference = -35,
+                .yReference = -36,
+                .source = {68, 68},
+                .unscaled = {13, 5, 28, 28},
+                .images = images,
+                .sequence = eachOnce(20)}},
   });
 }
 

@@ -22,8 +22,8 @@ struct VehicleSheetLayout {
   std::string name;
   std::vector<std::string> loadOrder;
   VehicleSetSizes carStatic, carStop, carStart, fishTailCrash, fishtail, crash;
-  std::optional<eng::SheetPoint> staticAt;         // pinned sheet positions
-  std::optional<eng::SheetPoint> crashHeldAt;      // the held last spin-out picture
+  std::optional<eng::SheetPoint> staticAt;     // pinned sheet positions
+  std::optional<eng::SheetPoint> crashHeldAt;  // the held last spin-out picture
 };
 
 // Pictures per set, and the last spin-out picture's visible width.

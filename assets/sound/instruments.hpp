@@ -11,39 +11,39 @@ namespace rw::soundgen {
 // Fills `seconds` of sound with `at(t)`, t in seconds from the start.
 template <class Sample>
 Mono synth(double seconds, Sample&& at) {
-    Mono out(samplesFor(seconds));
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(at(secondsAt(i)));
-    }
-    return out;
+  Mono out(samplesFor(seconds));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<float>(at(secondsAt(i)));
+  }
+  return out;
 }
 
 // Multiplies every sample by `level(t)`.
 template <class Level>
 Mono shape(Mono sound, Level&& level) {
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        sound[i] = static_cast<float>(sound[i] * level(secondsAt(i)));
-    }
-    return sound;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    sound[i] = static_cast<float>(sound[i] * level(secondsAt(i)));
+  }
+  return sound;
 }
 
 // Eases the last `seconds` down to silence so a part never stops on a click.
 inline Mono fadeOut(Mono sound, double seconds) {
-    const std::size_t fade = std::min(sound.size(), samplesFor(seconds));
-    for (std::size_t i = 0; i < fade; ++i) {
-        float& sample = sound[sound.size() - 1 - i];
-        sample = static_cast<float>(sample * static_cast<double>(i) / static_cast<double>(fade));
-    }
-    return sound;
+  const std::size_t fade = std::min(sound.size(), samplesFor(seconds));
+  for (std::size_t i = 0; i < fade; ++i) {
+    float& sample = sound[sound.size() - 1 - i];
+    sample = static_cast<float>(sample * static_cast<double>(i) / static_cast<double>(fade));
+  }
+  return sound;
 }
 
 // One note of a loop: pitch, how long it is held, how hard it is struck, and a
 // seed so that noisy voices vary a little from hit to hit.
 struct Hit {
-    double hz = 0.0;
-    double held = 0.0;
-    double velocity = 1.0;
-    std::uint64_t seed = 0;
+  double hz = 0.0;
+  double held = 0.0;
+  double velocity = 1.0;
+  std::uint64_t seed = 0;
 };
 
 using Voice = Mono (*)(const Hit&);
@@ -66,9 +66,9 @@ Mono pad(const Hit& hit);
 
 // A resonance of a struck body: frequency, decay time constant, level.
 struct Mode {
-    double hz;
-    double tau;
-    double gain;
+  double hz;
+  double tau;
+  double gain;
 };
 
 // Struck bodies: metal, glass, bells. Each mode starts at a random phase.
@@ -86,9 +86,9 @@ Mono screech(double seconds, const Curve& hz, const Curve& level, double wander,
 // A combustion engine from its crank speed: firing pulses ringing a body
 // resonance, with exhaust rasp that grows with throttle.
 struct Engine {
-    int cylinders = 4;
-    double bodyHz = 110.0;
-    double rasp = 0.5;
+  int cylinders = 4;
+  double bodyHz = 110.0;
+  double rasp = 0.5;
 };
 Mono engine(double seconds, const Engine& build, const Curve& rpm, const Curve& level, std::uint64_t seed);
 

@@ -14,27 +14,27 @@ namespace rw::soundgen {
 inline constexpr int kStepsPerBar = 16;
 
 struct Note {
-    double step = 0.0;    // from the start of the loop
-    double length = 1.0;  // in steps
-    int pitch = 60;       // MIDI note number
-    double velocity = 1.0;
+  double step = 0.0;    // from the start of the loop
+  double length = 1.0;  // in steps
+  int pitch = 60;       // MIDI note number
+  double velocity = 1.0;
 };
 
 using Notes = std::vector<Note>;
 
 struct Track {
-    Voice voice = nullptr;
-    Notes notes;
-    double gainDb = 0.0;
-    double pan = 0.0;     // -1 left to 1 right
-    double reverb = 0.0;  // share sent to the room
-    double duck = 0.0;    // how far each beat's kick pushes the track down
+  Voice voice = nullptr;
+  Notes notes;
+  double gainDb = 0.0;
+  double pan = 0.0;     // -1 left to 1 right
+  double reverb = 0.0;  // share sent to the room
+  double duck = 0.0;    // how far each beat's kick pushes the track down
 };
 
 struct Song {
-    double bpm = 120.0;
-    int bars = 8;
-    std::vector<Track> tracks;
+  double bpm = 120.0;
+  int bars = 8;
+  std::vector<Track> tracks;
 };
 
 // Renders the song as one turn of a loop: notes and the room's echo that ring past
@@ -55,8 +55,8 @@ Notes later(Notes notes, int bars);
 Notes join(std::initializer_list<Notes> parts);
 
 struct Chord {
-    int root = 0;  // pitch class, C = 0
-    std::vector<int> intervals;
+  int root = 0;  // pitch class, C = 0
+  std::vector<int> intervals;
 };
 
 // One chord per bar, by name: "Am F C G7 Dmaj7 Em7".

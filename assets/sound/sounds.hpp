@@ -9,8 +9,8 @@
 namespace rw::soundgen {
 
 struct Sound {
-    std::string_view name;
-    Channels (*render)();
+  std::string_view name;
+  Channels (*render)();
 };
 
 // The loops, which play round and round, and the one-shot effects.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "src/types/player_record.hpp"
 #include "src/types/game_data.hpp"
+#include "src/types/player_record.hpp"
 
 namespace rw {
 

@@ -34,12 +34,8 @@ struct LevelPlan {
 };
 
 constexpr LevelPlan kPlans[kRoadLevels] = {
-    {2, 1.07, 5, 4, 0},
-    {3, 1.14, 6, 4, 4},
-    {4, 1.21, 5, 4, 4},
-    {5, 1.28, 4, 3, 3},
-    {6, 1.35, 3, 3, 2},
-    {8, 1.50, 2, 2, 2},
+    {2, 1.07, 5, 4, 0}, {3, 1.14, 6, 4, 4}, {4, 1.21, 5, 4, 4},
+    {5, 1.28, 4, 3, 3}, {6, 1.35, 3, 3, 2}, {8, 1.50, 2, 2, 2},
 };
 
 // Per entry side: its straight and its two corners, in the catalogue's order.
@@ -58,9 +54,7 @@ RoadTileEntry entry(TileType type, std::optional<int> turnAreaTiles = std::nullo
   return {type, info.nextStart, std::string(info.behaviorKey), turnAreaTiles, std::nullopt};
 }
 
-TileType deadEndOf(TileType turn) {
-  return *tileTypeNamed(std::string(tileTypeInfo(turn).name) + "_de2");
-}
+TileType deadEndOf(TileType turn) { return *tileTypeNamed(std::string(tileTypeInfo(turn).name) + "_de2"); }
 
 RoadTileList sideList(const SideTiles& tiles, const LevelPlan& plan) {
   RoadTileList list(plan.straights, entry(tiles.straight));

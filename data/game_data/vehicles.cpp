@@ -5,8 +5,8 @@
 namespace rw {
 
 std::optional<Vehicle> findVehicle(std::string_view id) {
-  const auto* found = std::find_if(vehicles.begin(), vehicles.end(),
-                                   [id](const Vehicle& vehicle) { return vehicle.id == id; });
+  const auto* found =
+      std::find_if(vehicles.begin(), vehicles.end(), [id](const Vehicle& vehicle) { return vehicle.id == id; });
   if (found == vehicles.end()) return std::nullopt;
   return *found;
 }

@@ -19,9 +19,8 @@ ObjectRecord playerRecord() {
   r.speedometer_maxRotation = 145;
   r.speedometer_minSpeed = 0;
   r.speedometer_maxSpeed = 50;
-  r.bhvrs = {{"basic", "simple_move"},      {"controls", "flood_drive"},
-             {"player", "statsTracker"},    {"player", "speedometer"},
-             {"player", "waveIndicator"},   {"player", "failMessage"},
+  r.bhvrs = {{"basic", "simple_move"},       {"controls", "flood_drive"}, {"player", "statsTracker"},
+             {"player", "speedometer"},      {"player", "waveIndicator"}, {"player", "failMessage"},
              {"player", "busPassIndicator"}, {"animation", "sprite"}};
   return r;
 }

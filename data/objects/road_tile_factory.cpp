@@ -20,8 +20,7 @@ ObjectRecord sensor(const char* name, const char* key) {
 }
 
 // The turn pivot and barriers: a thin, all but invisible line 400 long.
-ObjectRecord sensorLine(const char* name, const char* key, double thickness, double strokeWidth,
-                        eng::Color fill) {
+ObjectRecord sensorLine(const char* name, const char* key, double thickness, double strokeWidth, eng::Color fill) {
   ObjectRecord r = sensor(name, key);
   ShapeDesc line;
   line.type = ShapeType::rect;
@@ -132,9 +131,8 @@ ObjectRecord newDumper() {
 
 std::vector<DecorationRow> getBillboardData() {
   return {
-      {"art/deco/B-flood.png", 143, 315},   {"art/deco/B-hotdog.png", 153, 339},
-      {"art/deco/B-crooner.png", 143, 315}, {"art/deco/B-slots.png", 143, 425},
-      {"art/deco/B-welcome.png", 143, 315}, {"art/deco/B-pyramid.png", 143, 315},
+      {"art/deco/B-flood.png", 143, 315},    {"art/deco/B-hotdog.png", 153, 339},  {"art/deco/B-crooner.png", 143, 315},
+      {"art/deco/B-slots.png", 143, 425},    {"art/deco/B-welcome.png", 143, 315}, {"art/deco/B-pyramid.png", 143, 315},
       {"art/deco/B-watchout.png", 143, 315}, {"art/deco/B-vegas.png", 212, 315},
   };
 }

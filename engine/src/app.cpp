@@ -43,10 +43,10 @@ std::variant<std::unique_ptr<App>, std::string> App::create(const AppConfig& con
   }
   std::unique_ptr<Renderer> renderer = makeRenderer(config);
   if (!renderer) {
-    std::string error = config.headless
-                            ? config.name + ": cannot make an offscreen image: " + SDL_GetError()
-                            : config.name + ": no display found to open a window on; "
-                                            "run with --headless to play without one";
+    std::string error = config.headless ? config.name + ": cannot make an offscreen image: " + SDL_GetError()
+                                        : config.name +
+                                              ": no display found to open a window on; "
+                                              "run with --headless to play without one";
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     return error;
   }
@@ -107,9 +107,7 @@ void App::pollEvents() {
 
 void App::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      quit();
-      return;
+    case SDL_QUIT: quit(); return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         display_.refreshScreen();
@@ -124,8 +122,7 @@ void App::handle(const SDL_Event& event) {
         resizeHooks_.dispatch();
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -41,9 +41,7 @@ void ChannelAudio::dispose(Sound sound) {
   sounds_.erase(it);
 }
 
-std::optional<Channel> ChannelAudio::play(Sound sound, PlayOptions options) {
-  return start(sound, std::move(options));
-}
+std::optional<Channel> ChannelAudio::play(Sound sound, PlayOptions options) { return start(sound, std::move(options)); }
 
 void ChannelAudio::playEventSound(Sound sound) { start(sound, {}); }
 
@@ -79,9 +77,7 @@ std::optional<int> ChannelAudio::findFreeChannel() const {
   return std::nullopt;
 }
 
-Sound ChannelAudio::soundAt(int slot) const {
-  return slots_[slot].active ? slots_[slot].sound : Sound{};
-}
+Sound ChannelAudio::soundAt(int slot) const { return slots_[slot].active ? slots_[slot].sound : Sound{}; }
 
 bool ChannelAudio::soundsAnywhere(Sound sound) const {
   return std::any_of(slots_.begin(), slots_.end(),

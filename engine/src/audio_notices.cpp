@@ -6,9 +6,7 @@ namespace {
 constexpr std::size_t kReserved = 128;
 }
 
-NoticeQueue::NoticeQueue(int slots) : armed_(slots, 0) {
-  queued_.reserve(kReserved);
-}
+NoticeQueue::NoticeQueue(int slots) : armed_(slots, 0) { queued_.reserve(kReserved); }
 
 void NoticeQueue::arm(int slot, std::uint32_t generation) {
   const std::lock_guard lock(mutex_);

@@ -10,8 +10,7 @@ using namespace audio_call;
 RecordingAudio::RecordingAudio(std::filesystem::path root, int effectChannels)
     : ChannelAudio(std::move(root), effectChannels) {}
 
-bool RecordingAudio::backendLoad(std::uint32_t /*id*/, SoundKind /*kind*/,
-                            const std::filesystem::path& file) {
+bool RecordingAudio::backendLoad(std::uint32_t /*id*/, SoundKind /*kind*/, const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::is_regular_file(file, error);
 }
@@ -52,8 +51,8 @@ void RecordingAudio::dispose(Sound sound) {
 
 std::optional<Channel> RecordingAudio::play(Sound sound, PlayOptions options) {
   if (!recording_) return ChannelAudio::play(sound, std::move(options));
-  Played call{pathOf(sound), options.loops, options.startAt, options.volume,
-              static_cast<bool>(options.onComplete), std::nullopt};
+  Played call{pathOf(sound), options.loops, options.startAt, options.volume, static_cast<bool>(options.onComplete),
+              std::nullopt};
   const std::optional<Channel> channel = ChannelAudio::play(sound, std::move(options));
   call.channel = channel;
   note<Played>(std::move(call));

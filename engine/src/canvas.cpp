@@ -62,8 +62,7 @@ std::size_t clipTo(const Side& side, std::span<const SDL_Vertex> in, SDL_Vertex*
     if (side.keeps(a) == side.keeps(b)) continue;
     const float t = (side.at - side.along(a)) / (side.along(b) - side.along(a));
     SDL_Vertex cut = a;
-    cut.position = {a.position.x + (b.position.x - a.position.x) * t,
-                    a.position.y + (b.position.y - a.position.y) * t};
+    cut.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
     (side.vertical ? cut.position.x : cut.position.y) = side.at;
     cut.tex_coord = {std::clamp(a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, 0.0f, 1.0f),
                      std::clamp(a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t, 0.0f, 1.0f)};
@@ -178,10 +177,9 @@ void Canvas::send(const Batch& batch, std::span<const SDL_Vertex> vertices, std:
     case BlendMode::Multiply: sdl = SDL_BLENDMODE_MUL; break;
     case BlendMode::Screen:
       // src + dst * (1 - src); renderers without custom modes get add.
-      sdl = customBlend_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
+      sdl = customBlend_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                                      SDL_BLENDOPERATION_ADD)
                          : SDL_BLENDMODE_ADD;
       break;
   }
@@ -190,8 +188,7 @@ void Canvas::send(const Batch& batch, std::span<const SDL_Vertex> vertices, std:
                      int(indices.size()));
 }
 
-void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c,
-                  BlendMode mode) {
+void Canvas::fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c, BlendMode mode) {
   if (c.a == 0 || outline.size() < 3 || !solid_) return;
   shape_.clear();
   for (const Vec2& p : outline) {
@@ -227,10 +224,8 @@ void Canvas::clipShapeToTarget() {
            v.position.y <= float(targetHeight_);
   });
   if (inside) return;
-  const Side sides[4] = {{true, 0, false},
-                         {true, float(targetWidth_), true},
-                         {false, 0, false},
-                         {false, float(targetHeight_), true}};
+  const Side sides[4] = {
+      {true, 0, false}, {true, float(targetWidth_), true}, {false, 0, false}, {false, float(targetHeight_), true}};
   for (const Side& side : sides) {
     // A cut adds at most one corner.
     clipped_.resize(shape_.size() + 1);
@@ -239,8 +234,8 @@ void Canvas::clipShapeToTarget() {
   }
 }
 
-void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width,
-                    SDL_Color c, BlendMode mode) {
+void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width, SDL_Color c,
+                    BlendMode mode) {
   const std::size_t n = path.size();
   if (c.a == 0 || width <= 0 || n < 2 || !solid_) return;
   // Not worked out: a band never joins the older batch.
@@ -275,8 +270,8 @@ void Canvas::stroke(const Affine& toPixels, std::span<const Vec2> path, bool clo
   }
 }
 
-void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src,
-                   const Box& dst, SDL_Color c, BlendMode mode) {
+void Canvas::image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src, const Box& dst, SDL_Color c,
+                   BlendMode mode) {
   if (c.a == 0) return;
   const bool opaque = texture.opaque() && c.a == 255;
   const float tw = float(texture.width());

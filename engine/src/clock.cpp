@@ -20,8 +20,8 @@ void Clock::advance(double dtMs) {
     return;
   }
   const std::uint64_t counter = SDL_GetPerformanceCounter();
-  const double elapsedMs = static_cast<double>(counter - counted_) * 1000.0 /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
+  const double elapsedMs =
+      static_cast<double>(counter - counted_) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   counted_ = counter;
   now_ += std::min(elapsedMs, kMostFrameMs);
 }

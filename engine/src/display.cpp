@@ -7,10 +7,7 @@
 namespace eng {
 
 Display::Display(Renderer& renderer)
-    : renderer_(renderer),
-      screen_(renderer.screen()),
-      stage_(Group::create()),
-      fontCache_(FontCache::create()) {}
+    : renderer_(renderer), screen_(renderer.screen()), stage_(Group::create()), fontCache_(FontCache::create()) {}
 
 void Display::refreshScreen() {
   // The visible area always holds the kept one, so several resizes keep all.
@@ -41,8 +38,7 @@ Ref<Rect> Display::newRect(double left, double top, double w, double h, Group* p
   return adopt(Rect::create(left, top, w, h), parent);
 }
 
-Ref<RoundedRect> Display::newRoundedRect(double left, double top, double w, double h,
-                                         double radius, Group* parent) {
+Ref<RoundedRect> Display::newRoundedRect(double left, double top, double w, double h, double radius, Group* parent) {
   return adopt(RoundedRect::create(left, top, w, h, radius), parent);
 }
 
@@ -62,8 +58,7 @@ Ref<Image> Display::newImage(const std::string& path, double left, double top, G
   return adopt(Image::create(std::move(tex), left, top, w, h, path), parent);
 }
 
-Ref<Image> Display::newImageRect(const std::string& path, double w, double h, double left,
-                                 double top, Group* parent) {
+Ref<Image> Display::newImageRect(const std::string& path, double w, double h, double left, double top, Group* parent) {
   Ref<Texture> tex = renderer_.textures().load(fileFor({path, true}));
   if (!tex) return nullptr;
   return adopt(Image::create(std::move(tex), left, top, w, h, path), parent);
@@ -71,8 +66,7 @@ Ref<Image> Display::newImageRect(const std::string& path, double w, double h, do
 
 Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   const FontFace& face = fonts_.faceFor(o.font);
-  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.middle, o.room,
-                  o.counter};
+  TextStyle style{root_ / face.file, o.fontSize, face.bold, o.width, o.height, o.align, o.middle, o.room, o.counter};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(style.fontFile, ec)) {
     style.fontFile = root_ / fonts_.defaultFile();
@@ -84,9 +78,7 @@ Ref<Text> Display::newText(const TextOptions& o, Group* parent) {
   return adopt(std::move(text), parent);
 }
 
-Ref<Texture> Display::loadTexture(const std::string& path) {
-  return renderer_.textures().load(fileFor({path, false}));
-}
+Ref<Texture> Display::loadTexture(const std::string& path) { return renderer_.textures().load(fileFor({path, false})); }
 
 std::vector<Ref<Texture>> Display::prefetch(const std::vector<ImageUse>& images) {
   std::vector<std::filesystem::path> files;

@@ -32,14 +32,10 @@ double ease(Easing easing, double progress) {
     return p;
   }
   switch (easing) {
-    case Easing::linear:
-      return p;
-    case Easing::outExpo:
-      return 1.0 - std::pow(2.0, -10.0 * p);
-    case Easing::inExpo:
-      return std::pow(2.0, 10.0 * (p - 1.0));
-    case Easing::outBounce:
-      return outBounce(p);
+    case Easing::linear: return p;
+    case Easing::outExpo: return 1.0 - std::pow(2.0, -10.0 * p);
+    case Easing::inExpo: return std::pow(2.0, 10.0 * (p - 1.0));
+    case Easing::outBounce: return outBounce(p);
   }
   return p;
 }

@@ -7,8 +7,7 @@ namespace eng {
 
 SDL_Surface* emboldened(SDL_Surface* lines, int strike) {
   if (!lines || strike == 0) return lines;
-  SDL_Surface* bold =
-      SDL_CreateRGBSurfaceWithFormat(0, lines->w + strike, lines->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* bold = SDL_CreateRGBSurfaceWithFormat(0, lines->w + strike, lines->h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (bold) {
     SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
     for (int dx = 0; dx <= strike; ++dx) {
@@ -43,9 +42,8 @@ std::optional<int> advanceOver(TTF_Font* font, const std::string& piece) {
 std::unique_ptr<GlyphStrip> GlyphStrip::make(const Ref<TextureOwner>& owner, TTF_Font* font,
                                              std::vector<std::string> pieces, int strike) {
   if (!font) return nullptr;
-  std::stable_sort(pieces.begin(), pieces.end(), [](const std::string& a, const std::string& b) {
-    return a.size() > b.size();
-  });
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   pieces.erase(std::remove(pieces.begin(), pieces.end(), std::string()), pieces.end());
   auto strip = std::make_unique<GlyphStrip>();
   strip->strike_ = strike;
@@ -80,8 +78,8 @@ std::unique_ptr<GlyphStrip> GlyphStrip::make(const Ref<TextureOwner>& owner, TTF
   }
   strip->pieces_ = std::move(pieces);
   if (ok && owner) {
-    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, std::max(x, 1), std::max(strip->height_, 1), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* all =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(x, 1), std::max(strip->height_, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     ok = all != nullptr;
     for (std::size_t i = 0; ok && i < drawn.size(); ++i) {
       SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
@@ -123,8 +121,8 @@ int GlyphStrip::width(std::string_view text) const {
   return end;
 }
 
-void GlyphStrip::draw(Canvas& canvas, const Affine& toPixels, std::string_view text, double unitsPerPixel,
-                      SDL_Color c, BlendMode mode) const {
+void GlyphStrip::draw(Canvas& canvas, const Affine& toPixels, std::string_view text, double unitsPerPixel, SDL_Color c,
+                      BlendMode mode) const {
   if (!texture_) return;
   double pen = 0;
   const double h = height_ * unitsPerPixel;

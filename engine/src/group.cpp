@@ -28,8 +28,8 @@ Ref<DisplayObject> Group::child(std::size_t index) const {
 }
 
 std::size_t Group::indexOf(const DisplayObject& c) const {
-  const auto it = std::find_if(children_.begin(), children_.end(),
-                               [&c](const Ref<DisplayObject>& o) { return o.get() == &c; });
+  const auto it =
+      std::find_if(children_.begin(), children_.end(), [&c](const Ref<DisplayObject>& o) { return o.get() == &c; });
   return static_cast<std::size_t>(it - children_.begin());
 }
 
@@ -65,9 +65,7 @@ void Group::releaseChildren() {
   for (auto& c : children) c->release();
 }
 
-Affine Group::localTransform() const {
-  return Affine::place(x(), y(), rotation(), xScale(), yScale(), {0, 0});
-}
+Affine Group::localTransform() const { return Affine::place(x(), y(), rotation(), xScale(), yScale(), {0, 0}); }
 
 void Group::draw(Canvas& canvas, const Affine& parentToPixels, double parentAlpha) const {
   double a = 0;

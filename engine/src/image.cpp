@@ -6,8 +6,7 @@
 
 namespace eng {
 
-Ref<Image> Image::create(Ref<Texture> texture, double left, double top, double w, double h,
-                         std::string path) {
+Ref<Image> Image::create(Ref<Texture> texture, double left, double top, double w, double h, std::string path) {
   auto img = std::make_shared<Image>(Pass{}, std::move(texture), w, h, std::move(path));
   img->placeTopLeft(left, top);
   return img;

@@ -4,8 +4,7 @@
 
 namespace eng {
 
-Input::Input(App& app)
-    : app_(app), touch_(app.stage()), keys_([&app] { app.quit(); }), keySwipes_(touch_) {
+Input::Input(App& app) : app_(app), touch_(app.stage()), keys_([&app] { app.quit(); }), keySwipes_(touch_) {
   // Mouse and fingers each arrive once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -45,14 +44,9 @@ void Input::readSensor(const SDL_SensorEvent& event) {
   SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.which);
   if (!sensor) return;
   switch (SDL_SensorGetType(sensor)) {
-    case SDL_SENSOR_GYRO:
-      tilt_.setRotationRate(event.data[1]);
-      break;
-    case SDL_SENSOR_ACCEL:
-      tilt_.setGravity(-event.data[0] / SDL_STANDARD_GRAVITY);
-      break;
-    default:
-      break;
+    case SDL_SENSOR_GYRO: tilt_.setRotationRate(event.data[1]); break;
+    case SDL_SENSOR_ACCEL: tilt_.setGravity(-event.data[0] / SDL_STANDARD_GRAVITY); break;
+    default: break;
   }
 }
 
@@ -92,7 +86,7 @@ void Input::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::began
+      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::began
                                : event.type == SDL_FINGERUP ? TouchPhase::ended
                                                             : TouchPhase::moved;
       touch_.feed(phase, event.tfinger.fingerId,
@@ -116,11 +110,8 @@ void Input::handle(const SDL_Event& event) {
       // Posted by the watch when SDL took the event in.
       notices_.deliver();
       break;
-    case SDL_SENSORUPDATE:
-      readSensor(event.sensor);
-      break;
-    default:
-      break;
+    case SDL_SENSORUPDATE: readSensor(event.sensor); break;
+    default: break;
   }
 }
 
@@ -132,8 +123,6 @@ void Input::pump(double now) {
 
 void Input::playScript(InputScript script) { script_ = std::make_unique<ScriptPlayer>(std::move(script), *this, app_); }
 
-std::optional<ScriptError> Input::scriptError() const {
-  return script_ ? script_->error() : std::nullopt;
-}
+std::optional<ScriptError> Input::scriptError() const { return script_ ? script_->error() : std::nullopt; }
 
 }  // namespace eng

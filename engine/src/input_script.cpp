@@ -13,8 +13,7 @@ namespace {
 // Far past any script a person or a recorder writes.
 constexpr std::size_t kMostScriptBytes = std::size_t{16} * 1024 * 1024;
 
-constexpr const char* kActions =
-    "tap, tapimg, taptext, drag, gyro, accel, key back, suspend, resume, shot, dump";
+constexpr const char* kActions = "tap, tapimg, taptext, drag, gyro, accel, key back, suspend, resume, shot, dump";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -102,10 +101,14 @@ Parsed action(std::string_view verb, Words& words) {
     if (verb == "gyro") return Action{Gyroscope{(*v)[0]}};
     return Action{Accelerometer{(*v)[0]}};
   }
-  if (verb == "tapimg") return textArgument(words, "tapimg wants an image path", [](std::string s) { return TapImage{std::move(s)}; });
-  if (verb == "taptext") return textArgument(words, "taptext wants a text", [](std::string s) { return TapText{std::move(s)}; });
-  if (verb == "shot") return textArgument(words, "shot wants a file name", [](std::string s) { return Screenshot{std::move(s)}; });
-  if (verb == "dump") return textArgument(words, "dump wants a file name", [](std::string s) { return Dump{std::move(s)}; });
+  if (verb == "tapimg")
+    return textArgument(words, "tapimg wants an image path", [](std::string s) { return TapImage{std::move(s)}; });
+  if (verb == "taptext")
+    return textArgument(words, "taptext wants a text", [](std::string s) { return TapText{std::move(s)}; });
+  if (verb == "shot")
+    return textArgument(words, "shot wants a file name", [](std::string s) { return Screenshot{std::move(s)}; });
+  if (verb == "dump")
+    return textArgument(words, "dump wants a file name", [](std::string s) { return Dump{std::move(s)}; });
   if (verb == "key") {
     const auto key = words.next();
     if (!key || *key != "back" || !words.done()) return std::string("key wants 'back'");
@@ -161,16 +164,12 @@ std::variant<InputScript, ScriptError> parseInputScript(std::string_view text) {
 std::variant<InputScript, ScriptError> loadInputScript(const std::filesystem::path& file) {
   const FileRead found = readWholeFile(file, kMostScriptBytes);
   switch (found.status) {
-    case FileRead::Status::read:
-      return parseInputScript(found.text);
-    case FileRead::Status::notRegular:
-      return ScriptError{0, "the input script is not a regular file"};
-    case FileRead::Status::tooLarge:
-      return ScriptError{0, "the input script is larger than 16 MB"};
+    case FileRead::Status::read: return parseInputScript(found.text);
+    case FileRead::Status::notRegular: return ScriptError{0, "the input script is not a regular file"};
+    case FileRead::Status::tooLarge: return ScriptError{0, "the input script is larger than 16 MB"};
     case FileRead::Status::absent:
     case FileRead::Status::denied:
-    case FileRead::Status::failed:
-      break;
+    case FileRead::Status::failed: break;
   }
   return ScriptError{0, "cannot read the input script"};
 }

@@ -18,8 +18,8 @@ constexpr double kSwipeLength = 200;
 }  // namespace
 
 void KeySwipes::feedKey(int scancode, bool down) {
-  const bool swipes = std::find(std::begin(kSwipeDownKeys), std::end(kSwipeDownKeys), scancode) !=
-                      std::end(kSwipeDownKeys);
+  const bool swipes =
+      std::find(std::begin(kSwipeDownKeys), std::end(kSwipeDownKeys), scancode) != std::end(kSwipeDownKeys);
   if (!down || !swipes) return;
   const Vec2 from{kContentWidth / 2, kContentHeight / 2};
   touch_.feedOverNothing(TouchPhase::began, kKeySwipeTouchId, from);

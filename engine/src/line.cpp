@@ -22,9 +22,7 @@ Ref<Line> Line::create(double x1, double y1, double x2, double y2) {
   return l;
 }
 
-Line::Line(Pass p, Vec2 from, Vec2 to) : Shape(p), points_{from, to}, box_(boxAround(points_)) {
-  setStrokeWidth(1);
-}
+Line::Line(Pass p, Vec2 from, Vec2 to) : Shape(p), points_{from, to}, box_(boxAround(points_)) { setStrokeWidth(1); }
 
 void Line::append(double px, double py) {
   if (isReleased()) return;
@@ -35,8 +33,7 @@ void Line::append(double px, double py) {
 }
 
 void Line::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
-  canvas.stroke(toPixels, points_, false, strokeWidth(), vertexColor(strokeColor(), alpha),
-                blendMode());
+  canvas.stroke(toPixels, points_, false, strokeWidth(), vertexColor(strokeColor(), alpha), blendMode());
 }
 
 }  // namespace eng

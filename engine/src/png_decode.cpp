@@ -104,8 +104,8 @@ std::unique_ptr<PngDecode> PngDecode::open(const std::string& file) {
   f->info = f->png ? png_create_info_struct(f->png) : nullptr;
   Header header;
   if (!f->info || !readHeader(*f, header)) return nullptr;
-  return std::unique_ptr<PngDecode>(new PngDecode(std::move(f), int(header.width), int(header.height),
-                                                  header.opaque, header.passes));
+  return std::unique_ptr<PngDecode>(
+      new PngDecode(std::move(f), int(header.width), int(header.height), header.opaque, header.passes));
 }
 
 PngDecode::PngDecode(std::unique_ptr<PngFile> file, int width, int height, bool opaque, int passes)
@@ -118,9 +118,7 @@ PngDecode::PngDecode(std::unique_ptr<PngFile> file, int width, int height, bool 
 
 PngDecode::~PngDecode() = default;
 
-std::uint32_t PngDecode::pixelFormat() const {
-  return opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
-}
+std::uint32_t PngDecode::pixelFormat() const { return opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32; }
 
 PngDecode::Step PngDecode::step(SDL_Texture* texture) {
   const bool interlaced = passes_ > 1;

@@ -46,8 +46,8 @@ std::optional<std::vector<int>> parseDraws(std::string_view text) {
   std::vector<int> draws;
   while (true) {
     const std::size_t comma = text.find(',');
-    const auto value = parseWhole<int>(text.substr(0, comma), std::numeric_limits<int>::min(),
-                                       std::numeric_limits<int>::max());
+    const auto value =
+        parseWhole<int>(text.substr(0, comma), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!value) return std::nullopt;
     draws.push_back(*value);
     if (comma == std::string_view::npos) return draws;
@@ -82,9 +82,9 @@ std::variant<RunOptions, RunOptionsError> parseRunOptions(const std::vector<std:
       options.headless = true;
       continue;
     }
-    const bool takesValue = flag == "--frames" || flag == "--seconds" || flag == "--window" ||
-                            flag == "--docs" || flag == "--seed" || flag == "--draws" || flag == "--screenshot" ||
-                            flag == "--resources" || flag == "--input";
+    const bool takesValue = flag == "--frames" || flag == "--seconds" || flag == "--window" || flag == "--docs" ||
+                            flag == "--seed" || flag == "--draws" || flag == "--screenshot" || flag == "--resources" ||
+                            flag == "--input";
     if (!takesValue) {
       return RunOptionsError{"unknown flag '" + flag + "' (" + kUsage + ")"};
     }

@@ -5,9 +5,7 @@
 
 namespace eng {
 
-void Scenes::add(std::string name, SceneFactory factory) {
-  entries_[std::move(name)].factory = std::move(factory);
-}
+void Scenes::add(std::string name, SceneFactory factory) { entries_[std::move(name)].factory = std::move(factory); }
 
 Scenes::Entry* Scenes::find(std::string_view name) {
   const auto it = entries_.find(name);

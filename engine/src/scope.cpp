@@ -30,8 +30,7 @@ Scope& Scope::operator=(Scope&& other) noexcept {
 template <class H, class IsLive>
 void Scope::remember(std::vector<H>& handles, H handle, IsLive isLive) {
   if (handles.size() == handles.capacity()) {
-    handles.erase(std::remove_if(handles.begin(), handles.end(), [&](H h) { return !isLive(h); }),
-                  handles.end());
+    handles.erase(std::remove_if(handles.begin(), handles.end(), [&](H h) { return !isLive(h); }), handles.end());
   }
   handles.push_back(handle);
 }

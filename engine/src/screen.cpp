@@ -25,8 +25,6 @@ Vec2 Screen::windowToContent(double wx, double wy) const {
   return {px / ppu_ + originX_, py / ppu_ + originY_};
 }
 
-Affine Screen::contentToPixels() const {
-  return {ppu_, 0, 0, ppu_, -originX_ * ppu_, -originY_ * ppu_};
-}
+Affine Screen::contentToPixels() const { return {ppu_, 0, 0, ppu_, -originX_ * ppu_, -originY_ * ppu_}; }
 
 }  // namespace eng

@@ -31,12 +31,10 @@ void Shape::setStrokeWidth(double w) {
   if (!isReleased()) strokeWidth_ = std::max(0.0, w);
 }
 
-void Shape::paintOutline(Canvas& canvas, const Affine& toPixels, double alpha,
-                         const std::vector<Vec2>& outline) const {
+void Shape::paintOutline(Canvas& canvas, const Affine& toPixels, double alpha, const std::vector<Vec2>& outline) const {
   canvas.fill(toPixels, outline, vertexColor(fillColor(), alpha), blendMode());
   if (strokeWidth_ > 0) {
-    canvas.stroke(toPixels, outline, true, strokeWidth_, vertexColor(strokeColor_, alpha),
-                  blendMode());
+    canvas.stroke(toPixels, outline, true, strokeWidth_, vertexColor(strokeColor_, alpha), blendMode());
   }
 }
 
@@ -46,8 +44,7 @@ Ref<Rect> Rect::create(double left, double top, double w, double h) {
   return r;
 }
 
-Rect::Rect(Pass p, double w, double h)
-    : Shape(p), w_(w), h_(h), outline_{{0, 0}, {w, 0}, {w, h}, {0, h}} {}
+Rect::Rect(Pass p, double w, double h) : Shape(p), w_(w), h_(h), outline_{{0, 0}, {w, 0}, {w, h}, {0, h}} {}
 
 void Rect::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
   paintOutline(canvas, toPixels, alpha, outline_);

@@ -37,8 +37,7 @@ struct Sheet {
 namespace {
 
 Frame frameOf(const FrameRecord& r) {
-  return {{float(r.textureRect.x), float(r.textureRect.y), float(r.textureRect.width),
-           float(r.textureRect.height)},
+  return {{float(r.textureRect.x), float(r.textureRect.y), float(r.textureRect.width), float(r.textureRect.height)},
           {double(r.spriteColorRect.x), double(r.spriteColorRect.y), double(r.textureRect.width),
            double(r.textureRect.height)}};
 }
@@ -53,8 +52,13 @@ Ref<const Sheet> buildSheet(const SheetDef& def, Ref<Texture> texture, Ref<const
   sheet->defaultSet = 0;
   for (const SheetSet& s : def.sets) {
     if (!def.loadOrder.empty() && s.name == def.loadOrder.front()) sheet->defaultSet = sheet->sets.size();
-    sheet->sets.push_back({s.name, s.startFrame - 1, s.frameCount, double(s.frameRate), s.loop,
-                           {s.xReference, s.yReference}, s.spriteSourceSize});
+    sheet->sets.push_back({s.name,
+                           s.startFrame - 1,
+                           s.frameCount,
+                           double(s.frameRate),
+                           s.loop,
+                           {s.xReference, s.yReference},
+                           s.spriteSourceSize});
   }
   return sheet;
 }
@@ -71,7 +75,8 @@ std::optional<std::size_t> findSet(const Sheet& sheet, std::string_view name) {
 
 using sprite_detail::Sheet;
 
-Sprite::Sprite(Pass p, const Ref<const Sheet>& sheet) : Leaf(p), sheet_(sheet), sheetName_(sheet->name), imagePath_(sheet->imagePath) {
+Sprite::Sprite(Pass p, const Ref<const Sheet>& sheet)
+    : Leaf(p), sheet_(sheet), sheetName_(sheet->name), imagePath_(sheet->imagePath) {
   if (!sheet->sets.empty()) show(sheet->defaultSet, *sheet);
   pausedAt_ = 0;
 }
@@ -106,9 +111,7 @@ void Sprite::pause() {
   pausedAt_ = elapsed(*sheet);
 }
 
-double Sprite::elapsed(const Sheet& sheet) const {
-  return pausedAt_ ? *pausedAt_ : sheet.time->now - startedAt_;
-}
+double Sprite::elapsed(const Sheet& sheet) const { return pausedAt_ ? *pausedAt_ : sheet.time->now - startedAt_; }
 
 std::string_view Sprite::sequence() const {
   const Ref<const Sheet> sheet = sheet_.lock();

@@ -34,8 +34,7 @@ int strikeOf(const TextStyle& style, int pixelSize) {
 }
 
 // White lines (the fill colour tints them); nullptr for empty text.
-SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyle& style,
-                         int pixelSize) {
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyle& style, int pixelSize) {
   if (!font || text.empty()) return nullptr;
   const int strike = strikeOf(style, pixelSize);
   if (!style.boxWidth) {
@@ -49,8 +48,7 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, const TextStyl
 
 }  // namespace
 
-Ref<Text> Text::create(Ref<FontCache> fonts, std::string text, TextStyle style, double left,
-                       double top) {
+Ref<Text> Text::create(Ref<FontCache> fonts, std::string text, TextStyle style, double left, double top) {
   auto t = std::make_shared<Text>(Pass{}, std::move(fonts), std::move(text), std::move(style));
   t->placeTopLeft(left, top);
   return t;
@@ -227,8 +225,7 @@ void Text::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
     left = style_.align == TextAlign::Center ? spare / 2 : style_.align == TextAlign::Right ? spare : 0;
   }
   const double top = style_.middle && style_.boxHeight ? (*style_.boxHeight - h) / 2 : 0;
-  canvas.image(toPixels, *texture_, src, {left, top, w, h}, vertexColor(fillColor(), alpha),
-               blendMode());
+  canvas.image(toPixels, *texture_, src, {left, top, w, h}, vertexColor(fillColor(), alpha), blendMode());
 }
 
 }  // namespace eng

@@ -19,8 +19,7 @@ Ref<Texture> Texture::fromSurface(const Ref<TextureOwner>& owner, SDL_Surface* s
 
 Ref<Texture> Texture::writable(const Ref<TextureOwner>& owner, int w, int h) {
   if (!owner->renderer) return nullptr;
-  SDL_Texture* tex =
-      SDL_CreateTexture(owner->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* tex = SDL_CreateTexture(owner->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!tex) return nullptr;
   auto texture = std::make_shared<Texture>(tex, w, h, owner);
   return texture->redraw(nullptr, 0) ? texture : nullptr;
@@ -62,8 +61,8 @@ namespace {
 
 Ref<Texture> blankFor(const Ref<TextureOwner>& owner, const PngDecode& decode) {
   if (!owner->renderer) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(owner->renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC,
-                                       decode.width(), decode.height());
+  SDL_Texture* tex = SDL_CreateTexture(owner->renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC, decode.width(),
+                                       decode.height());
   if (!tex) return nullptr;
   // As SDL sets it for a surface of such pixels.
   SDL_SetTextureBlendMode(tex, decode.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -81,8 +80,7 @@ Ref<Texture> TextureCache::load(const std::filesystem::path& file) {
   Ref<Texture> texture = open(key);
   if (!texture || texture->ready()) return texture;
   ++decodedOnDemand_;
-  const auto pending = std::find_if(pending_.begin(), pending_.end(),
-                                    [&](const Pending& p) { return p.key == key; });
+  const auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key == key; });
   while (step(pending, *texture)) {
   }
   return texture->ready() ? texture : nullptr;

@@ -32,7 +32,7 @@ void Tilt::setAccelerometerRate(double perSecond) {
 
 bool Tilt::feedKey(int scancode, bool down) {
   const auto* const key = std::find_if(std::begin(kStandIns), std::end(kStandIns),
-                                [scancode](const StandIn& s) { return s.scancode == scancode; });
+                                       [scancode](const StandIn& s) { return s.scancode == scancode; });
   if (key == std::end(kStandIns)) return false;
   held_ = down ? held_ | key->bit : held_ & ~key->bit;
   const double left = (held_ & kLeftBits) != 0 ? 1 : 0;

@@ -28,9 +28,8 @@ void Timers::fireDue(double now) {
       due_.push_back(Due{timer.due, timer.order, handle});
     }
   });
-  std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due_.begin(), due_.end(),
+            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
 
   // Timers made or re-armed by these callbacks are not in due_: they wait.
   for (const Due& entry : due_) {

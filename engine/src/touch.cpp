@@ -98,8 +98,7 @@ void Touch::cancelAll() {
   }
 }
 
-void Touch::collectTargets(const Ref<DisplayObject>& root, Vec2 at,
-                           std::vector<WeakRef<DisplayObject>>& out) const {
+void Touch::collectTargets(const Ref<DisplayObject>& root, Vec2 at, std::vector<WeakRef<DisplayObject>>& out) const {
   walkTopmostFirst(root, [&](const Ref<DisplayObject>& object) {
     const Ref<TouchListeners>& slot = object->touchListeners();
     if (slot && slot->handlers.count() > 0 && object->contentBounds().contains(at)) {

@@ -6,12 +6,21 @@
 namespace eng {
 
 TweenHandle Tweens::to(const Ref<DisplayObject>& target, TweenParams params) {
-  Tween tween{target, {}, 0, clock_.now() + std::max(params.delay, 0.0), std::max(params.time, 0.0),
-              params.easing, false, std::move(params.onStart), std::move(params.onComplete)};
-  const std::pair<Property, const std::optional<double>&> wanted[] = {
-      {Property::x, params.x},           {Property::y, params.y},
-      {Property::xScale, params.xScale}, {Property::yScale, params.yScale},
-      {Property::rotation, params.rotation}, {Property::alpha, params.alpha}};
+  Tween tween{target,
+              {},
+              0,
+              clock_.now() + std::max(params.delay, 0.0),
+              std::max(params.time, 0.0),
+              params.easing,
+              false,
+              std::move(params.onStart),
+              std::move(params.onComplete)};
+  const std::pair<Property, const std::optional<double>&> wanted[] = {{Property::x, params.x},
+                                                                      {Property::y, params.y},
+                                                                      {Property::xScale, params.xScale},
+                                                                      {Property::yScale, params.yScale},
+                                                                      {Property::rotation, params.rotation},
+                                                                      {Property::alpha, params.alpha}};
   for (const auto& [property, value] : wanted) {
     if (value) {
       tween.tracks[tween.trackCount++] = Track{property, 0.0, *value};
@@ -69,42 +78,24 @@ void Tweens::advance(TweenHandle handle, double now) {
 
 double Tweens::get(const DisplayObject& object, Property property) {
   switch (property) {
-    case Property::x:
-      return object.x();
-    case Property::y:
-      return object.y();
-    case Property::xScale:
-      return object.xScale();
-    case Property::yScale:
-      return object.yScale();
-    case Property::rotation:
-      return object.rotation();
-    case Property::alpha:
-      return object.alpha();
+    case Property::x: return object.x();
+    case Property::y: return object.y();
+    case Property::xScale: return object.xScale();
+    case Property::yScale: return object.yScale();
+    case Property::rotation: return object.rotation();
+    case Property::alpha: return object.alpha();
   }
   return 0.0;
 }
 
 void Tweens::set(DisplayObject& object, Property property, double value) {
   switch (property) {
-    case Property::x:
-      object.setX(value);
-      return;
-    case Property::y:
-      object.setY(value);
-      return;
-    case Property::xScale:
-      object.setXScale(value);
-      return;
-    case Property::yScale:
-      object.setYScale(value);
-      return;
-    case Property::rotation:
-      object.setRotation(value);
-      return;
-    case Property::alpha:
-      object.setAlpha(value);
-      return;
+    case Property::x: object.setX(value); return;
+    case Property::y: object.setY(value); return;
+    case Property::xScale: object.setXScale(value); return;
+    case Property::yScale: object.setYScale(value); return;
+    case Property::rotation: object.setRotation(value); return;
+    case Property::alpha: object.setAlpha(value); return;
   }
 }
 

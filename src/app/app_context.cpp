@@ -7,8 +7,8 @@
 
 namespace rw {
 
-AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn,
-                       eng::DeviceInfo deviceIn, std::span<const BhvrLibraryEntry> libraries)
+AppContext::AppContext(eng::App& appIn, eng::Input& inputIn, eng::Audio& audioIn, eng::DeviceInfo deviceIn,
+                       std::span<const BhvrLibraryEntry> libraries)
     : app(appIn),
       input(inputIn),
       sprites(appIn, art::sheetCatalogue()),

@@ -16,8 +16,8 @@
 #include "src/common/player_data_file.hpp"
 #include "src/game/behavior/registry.hpp"
 #include "src/game/game.hpp"
-#include "src/game/obj_bhvr_map.hpp"
 #include "src/game/game_object.hpp"
+#include "src/game/obj_bhvr_map.hpp"
 
 namespace rw {
 

@@ -9,8 +9,7 @@ constexpr int kFadeOutMs = 500;
 constexpr std::string_view kAndroid = "Android";
 }  // namespace
 
-SoundManager::SoundManager(eng::Audio& audio, eng::DeviceInfo device)
-    : audio_(audio), device_(std::move(device)) {}
+SoundManager::SoundManager(eng::Audio& audio, eng::DeviceInfo device) : audio_(audio), device_(std::move(device)) {}
 
 // Releasing the group also drops every loop-point handler, which refer to this manager.
 SoundManager::~SoundManager() { unloadSoundGroup(); }
@@ -59,8 +58,8 @@ void SoundManager::unloadSoundGroup() {
   effectChannels_.clear();
 }
 
-void SoundManager::start(Channels& channels, const std::string& name, const LoadedSound& loaded,
-                    float volume, eng::PlayOptions options) {
+void SoundManager::start(Channels& channels, const std::string& name, const LoadedSound& loaded, float volume,
+                         eng::PlayOptions options) {
   options.volume = volume;
   const std::optional<eng::Channel> channel = audio_.play(loaded.sound, std::move(options));
   if (!channel) return;
@@ -194,8 +193,6 @@ void SoundManager::resumeEffects() {
 void SoundManager::pauseMusic(std::string_view name) { audio_.pause(remembered(musicChannels_, name)); }
 void SoundManager::resumeMusic(std::string_view name) { audio_.resume(remembered(musicChannels_, name)); }
 void SoundManager::pauseSound(std::string_view name) { audio_.pause(remembered(effectChannels_, name)); }
-void SoundManager::resumeSound(std::string_view name) {
-  audio_.resume(remembered(effectChannels_, name));
-}
+void SoundManager::resumeSound(std::string_view name) { audio_.resume(remembered(effectChannels_, name)); }
 
 }  // namespace rw

@@ -61,8 +61,7 @@ std::optional<IdMap> asIdMap(const nlohmann::json& value) {
 
 template <typename Field>
 bool isKnownKey(const Field& fields, std::string_view key) {
-  return std::any_of(fields.begin(), fields.end(),
-                     [key](const auto& field) { return field.key == key; });
+  return std::any_of(fields.begin(), fields.end(), [key](const auto& field) { return field.key == key; });
 }
 
 }  // namespace

@@ -12,14 +12,10 @@ void say(const std::string& line) { std::puts(line.c_str()); }
 
 std::string reasonOf(const eng::FileRead& found) {
   switch (found.status) {
-    case eng::FileRead::Status::notRegular:
-      return "is not a regular file";
-    case eng::FileRead::Status::tooLarge:
-      return "is larger than " + std::to_string(kPlayerDataMaxBytes) + " bytes";
-    case eng::FileRead::Status::read:
-      return "does not hold a player record";
-    default:
-      return "cannot be read (" + (found.error ? found.error->describe() : std::string("unknown error")) + ")";
+    case eng::FileRead::Status::notRegular: return "is not a regular file";
+    case eng::FileRead::Status::tooLarge: return "is larger than " + std::to_string(kPlayerDataMaxBytes) + " bytes";
+    case eng::FileRead::Status::read: return "does not hold a player record";
+    default: return "cannot be read (" + (found.error ? found.error->describe() : std::string("unknown error")) + ")";
   }
 }
 

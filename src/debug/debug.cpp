@@ -75,8 +75,7 @@ void Debug::trackMemory(double rateSeconds) {
   }
   checkMemory_ = true;
   memoryTimer_ = timers_.every(rateSeconds * 1000, [this] {
-    const std::string text =
-        formatted("texture: %.3f MB", static_cast<double>(display_.textureMemory()) / 1024 / 1024);
+    const std::string text = formatted("texture: %.3f MB", static_cast<double>(display_.textureMemory()) / 1024 / 1024);
     if (memoryText_) {
       memoryText_->setText(text);
     } else {

@@ -19,8 +19,7 @@ namespace rw {
 // them, so it cancels them when it goes.
 class Debug {
  public:
-  Debug(eng::Display& display, const eng::Clock& clock, eng::Timers& timers,
-        eng::FrameListeners& frames)
+  Debug(eng::Display& display, const eng::Clock& clock, eng::Timers& timers, eng::FrameListeners& frames)
       : display_(display), clock_(clock), timers_(timers), frames_(frames) {}
   ~Debug();
   Debug(const Debug&) = delete;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "data/sound_groups.hpp"
-#include "src/common/player_data_file.hpp"
-#include "src/scenes/scene_names.hpp"
-#include "src/app/app_context.hpp"
 #include "data/level_data/flood_drive_data.hpp"
+#include "data/sound_groups.hpp"
+#include "src/app/app_context.hpp"
+#include "src/common/player_data_file.hpp"
 #include "src/game/game.hpp"
 #include "src/game/game_visuals.hpp"
+#include "src/scenes/scene_names.hpp"
 
 namespace rw {
 namespace {

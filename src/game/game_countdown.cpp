@@ -100,7 +100,8 @@ void Game::listen() {
   });
   eng::Tilt& tilt = context_.input.tilt();
   if (context_.device.platformName == "Android") {
-    accelerometerListener_ = tilt.addAccelerometerListener([this](const eng::AccelerometerEvent& e) { accelerometer(e); });
+    accelerometerListener_ =
+        tilt.addAccelerometerListener([this](const eng::AccelerometerEvent& e) { accelerometer(e); });
   } else {
     gyroscopeListener_ = tilt.addGyroscopeListener([this](const eng::GyroscopeEvent& e) { gyroscope(e); });
   }

@@ -20,18 +20,12 @@ struct CrashCue {
 // The sound and analytics event of a reason; the flood wave has neither.
 std::optional<CrashCue> cueFor(CrashReason reason) {
   switch (reason) {
-    case CrashReason::puddle:
-      return CrashCue{sounds::squeal, "Crashed: Puddle"};
-    case CrashReason::tree:
-      return CrashCue{sounds::collide1, "Crashed: Tree"};
-    case CrashReason::streetlamp:
-      return CrashCue{sounds::collide1, "Crashed: Street Lamp"};
-    case CrashReason::deadend:
-      return CrashCue{sounds::collide2, "Crashed: Wrong Turn"};
-    case CrashReason::barrier:
-      return CrashCue{sounds::hit2, "Crashed: Failed to Turn"};
-    case CrashReason::wave:
-      return std::nullopt;
+    case CrashReason::puddle: return CrashCue{sounds::squeal, "Crashed: Puddle"};
+    case CrashReason::tree: return CrashCue{sounds::collide1, "Crashed: Tree"};
+    case CrashReason::streetlamp: return CrashCue{sounds::collide1, "Crashed: Street Lamp"};
+    case CrashReason::deadend: return CrashCue{sounds::collide2, "Crashed: Wrong Turn"};
+    case CrashReason::barrier: return CrashCue{sounds::hit2, "Crashed: Failed to Turn"};
+    case CrashReason::wave: return std::nullopt;
   }
   return std::nullopt;
 }

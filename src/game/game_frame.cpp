@@ -6,9 +6,9 @@
 #include "data/constants/constants.hpp"
 #include "data/sound_groups.hpp"
 #include "engine/clock.hpp"
-#include "src/game/game_hooks.hpp"
 #include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
+#include "src/game/game_hooks.hpp"
 
 namespace rw {
 namespace {
@@ -114,40 +114,20 @@ void Game::leftTurnAnim() {
 void Game::stateStep(double dt) {
   frameDt_ = dt;
   switch (curState) {
-    case RunState::normal:
-      normalStep(dt);
-      return;
-    case RunState::rotating:
-      rotationStep(dt);
-      return;
+    case RunState::normal: normalStep(dt); return;
+    case RunState::rotating: rotationStep(dt); return;
     case RunState::waiting:
       player->turnDirection.reset();
       player->turnEnabled = false;
       return;
-    case RunState::fadeToBlack:
-      fadeToBlack();
-      return;
-    case RunState::fadeFromBlack:
-      fadeFromBlack();
-      return;
-    case RunState::startBusPass:
-      startBusPass();
-      return;
-    case RunState::finishBusPass:
-      finishBusPass();
-      return;
-    case RunState::startTowTruck:
-      startTowTruck();
-      return;
-    case RunState::finishTowTruck:
-      finishTowTruck();
-      return;
-    case RunState::showScorePanel:
-      showScorePanel();
-      return;
-    case RunState::showTowPanel:
-      curState = RunState::waiting;
-      return;
+    case RunState::fadeToBlack: fadeToBlack(); return;
+    case RunState::fadeFromBlack: fadeFromBlack(); return;
+    case RunState::startBusPass: startBusPass(); return;
+    case RunState::finishBusPass: finishBusPass(); return;
+    case RunState::startTowTruck: startTowTruck(); return;
+    case RunState::finishTowTruck: finishTowTruck(); return;
+    case RunState::showScorePanel: showScorePanel(); return;
+    case RunState::showTowPanel: curState = RunState::waiting; return;
   }
 }
 
@@ -185,9 +165,7 @@ void Game::bhvrUpdate(const char* type, const char* key, GameObject& obj, double
 
 void Game::touch(const eng::TouchEvent& event) { relayToControls(&ControlsHooks::globalTouch, event); }
 
-void Game::gyroscope(const eng::GyroscopeEvent& event) {
-  relayToControls(&ControlsHooks::globalAccelerometer, event);
-}
+void Game::gyroscope(const eng::GyroscopeEvent& event) { relayToControls(&ControlsHooks::globalAccelerometer, event); }
 
 void Game::accelerometer(const eng::AccelerometerEvent& event) {
   relayToControls(&ControlsHooks::globalAccelerometerAndroid, event);

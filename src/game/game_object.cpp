@@ -41,18 +41,16 @@ void GameObject::loadData(const ObjectRecord& data) {
 
 void GameObject::buildObject() {
   if (class_name && class_file) {
-    const auto entry = std::find_if(services_->classes.begin(), services_->classes.end(),
-                                    [this](const ClassEntry& e) {
-                                      return e.class_file == *class_file && e.class_name == *class_name;
-                                    });
+    const auto entry = std::find_if(services_->classes.begin(), services_->classes.end(), [this](const ClassEntry& e) {
+      return e.class_file == *class_file && e.class_name == *class_name;
+    });
     if (entry != services_->classes.end()) loadData(entry->record);
   }
 
   if (img) {
     eng::Display& display = services_->display;
-    eng::Ref<eng::Image> image = imgRectW && imgRectH
-                                     ? display.newImageRect(*img, *imgRectW, *imgRectH, 0, 0, this)
-                                     : display.newImage(*img, 0, 0, this);
+    eng::Ref<eng::Image> image = imgRectW && imgRectH ? display.newImageRect(*img, *imgRectW, *imgRectH, 0, 0, this)
+                                                      : display.newImage(*img, 0, 0, this);
     if (image) {
       if (imgRotation) image->setRotation(*imgRotation);
       image->setPosition(0, 0);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "src/app/app_context.hpp"
 #include "data/level_data/flood_drive_data.hpp"
+#include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
 
 namespace rw {

@@ -1,8 +1,8 @@
 // The pause: the player's toggle, the pause button, and the explicit pauses of
 // the crash and tow-truck sequences.
 
-#include "src/app/app_context.hpp"
 #include "engine/sprite.hpp"
+#include "src/app/app_context.hpp"
 #include "src/game/game.hpp"
 
 namespace rw {

@@ -65,9 +65,8 @@ void Game::fadeToBlack() {
   screenCover->setFillColor(eng::Color::rgba(0, 0, 0));
   screenCover->setAlpha(0);
   curState = RunState::waiting;
-  scope_.after(kNextStepMs, [this] {
-    timedTween(screenCover, {.alpha = 1, .time = kFadeMs, .onComplete = [this] { atBlack(); }});
-  });
+  scope_.after(kNextStepMs,
+               [this] { timedTween(screenCover, {.alpha = 1, .time = kFadeMs, .onComplete = [this] { atBlack(); }}); });
 }
 
 void Game::atBlack() {
@@ -128,7 +127,10 @@ void Game::startBusPass() {
 void Game::finishBusPass() {
   curState = RunState::waiting;
   scope_.after(kNextStepMs, [this] {
-    timedTween(bus, {.x = display().screen().screenOriginX() - kBus.w / 2, .time = kLeaveMs, .easing = eng::Easing::inExpo, .onComplete = [this] {
+    timedTween(bus, {.x = display().screen().screenOriginX() - kBus.w / 2,
+                     .time = kLeaveMs,
+                     .easing = eng::Easing::inExpo,
+                     .onComplete = [this] {
                        player->move_vel_y = player->preBrakeSpeed.value_or(kConstants.PLAYER_MIN_SPEED);
                        player->startMoving = true;
                        curState = RunState::normal;
@@ -175,6 +177,5 @@ void Game::finishTowTruck() {
                           }});
   });
 }
-
 
 }  // namespace rw

@@ -16,14 +16,10 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 const char* headingName(int worldRot) {
   switch (worldRot) {
-    case 90:
-      return "....east";
-    case 180:
-      return "....south";
-    case 270:
-      return "....west";
-    default:
-      return "....north";
+    case 90: return "....east";
+    case 180: return "....south";
+    case 270: return "....west";
+    default: return "....north";
   }
 }
 

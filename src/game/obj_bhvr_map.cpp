@@ -7,8 +7,8 @@ namespace rw {
 
 BhvrLibrary* ObjBhvrMap::load(std::string_view type) {
   if (BhvrLibrary* known = find(type)) return known;
-  const auto entry = std::find_if(table_.begin(), table_.end(),
-                                  [type](const BhvrLibraryEntry& e) { return e.type == type; });
+  const auto entry =
+      std::find_if(table_.begin(), table_.end(), [type](const BhvrLibraryEntry& e) { return e.type == type; });
   if (entry == table_.end()) return nullptr;
   return loaded_.emplace(std::string(type), entry->make()).first->second.get();
 }

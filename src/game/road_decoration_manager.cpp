@@ -30,8 +30,7 @@ void RoadDecorationManager::init(Game& game) {
   }
 }
 
-void RoadDecorationManager::make(Game& game, DecorationKind kind, const std::string& src, double width,
-                                 double height) {
+void RoadDecorationManager::make(Game& game, DecorationKind kind, const std::string& src, double width, double height) {
   eng::Ref<eng::Image> image =
       game.context().app.display().newImageRect(src, width, height, 0, 0, game.gameDecorationLayer.get());
   if (!image) return;

@@ -39,7 +39,8 @@ struct ArtList {
 std::vector<eng::ImageUse> runArt(const PlayerData& player) {
   ArtList art;
   for (const ObjectRecord& r : floodDriveData().objects) art.record(r, player);
-  for (std::string_view tile : {kStraightImage, kTurnImage, kDeadEndImage, kStartLineImage}) art.sized(std::string(tile));
+  for (std::string_view tile : {kStraightImage, kTurnImage, kDeadEndImage, kStartLineImage})
+    art.sized(std::string(tile));
   namespace factory = roadTileFactory;
   for (const ObjectRecord& r : {factory::newTurnArea(), factory::newCoin(), factory::newPuddle(), factory::newTree(),
                                 factory::newStreetlamp(), factory::newTrash(), factory::newDumper()}) {

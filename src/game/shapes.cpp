@@ -23,10 +23,8 @@ eng::Ref<eng::Circle> Shapes::circle(const ShapeDesc& shape) {
 
 eng::Ref<eng::Shape> Shapes::build(const ShapeDesc& shape) {
   switch (shape.type) {
-    case ShapeType::circle:
-      return circle(shape);
-    case ShapeType::rect:
-      break;
+    case ShapeType::circle: return circle(shape);
+    case ShapeType::rect: break;
   }
   return rect(shape);
 }

@@ -8,8 +8,8 @@ namespace rw {
 void GameScene::create(const eng::Ref<eng::Group>& view) {
   context_.game.setView(view);
   context_.game.initGame();
-  systemHandler_ = context_.input.systemNotices().addListener(
-      [this](eng::SystemNotice notice) { onSystemEventGame(notice); });
+  systemHandler_ =
+      context_.input.systemNotices().addListener([this](eng::SystemNotice notice) { onSystemEventGame(notice); });
 }
 
 void GameScene::enter() { context_.app.scenes().purge(kTitleScene); }
@@ -30,8 +30,8 @@ void GameScene::onSystemEventGame(eng::SystemNotice notice) {
       return;
     case eng::SystemNotice::resume:
       if (!keyHandler_) {
-        keyHandler_ = context_.input.keys().addListener(
-            [this](const eng::KeyEvent& event) { return onKeyEvent(event); });
+        keyHandler_ =
+            context_.input.keys().addListener([this](const eng::KeyEvent& event) { return onKeyEvent(event); });
       }
       return;
   }

@@ -15,7 +15,8 @@ constexpr std::array<TileTypeInfo, kTileTypeCount> kTypes = {{
     {T::type3Tiles_west, "type3Tiles_west", 2, kTurnImage, std::nullopt, "type3RoadTile", north, west, false},
     {T::type3Tiles_north, "type3Tiles_north", 2, kTurnImage, std::nullopt, "type3RoadTile", west, north, false},
     {T::type3Tiles_west_de2, "type3Tiles_west_de2", 2, kDeadEndImage, std::nullopt, "type3RoadTile", north, west, true},
-    {T::type3Tiles_north_de2, "type3Tiles_north_de2", 2, kDeadEndImage, std::nullopt, "type3RoadTile", west, north, true},
+    {T::type3Tiles_north_de2, "type3Tiles_north_de2", 2, kDeadEndImage, std::nullopt, "type3RoadTile", west, north,
+     true},
     {T::type4Tiles_east, "type4Tiles_east", 2, kTurnImage, 90, "type4RoadTile", north, east, false},
     {T::type4Tiles_north, "type4Tiles_north", 2, kTurnImage, 90, "type4RoadTile", east, north, false},
     {T::type4Tiles_east_de2, "type4Tiles_east_de2", 2, kDeadEndImage, 90, "type4RoadTile", north, east, true},
@@ -47,7 +48,8 @@ const std::array<TileTypeInfo, kTileTypeCount>& tileTypes() { return kTypes; }
 const TileTypeInfo& tileTypeInfo(TileType type) { return kTypes[static_cast<std::size_t>(type)]; }
 
 std::optional<TileType> tileTypeNamed(std::string_view name) {
-  const auto* const it = std::find_if(kTypes.begin(), kTypes.end(), [name](const TileTypeInfo& t) { return t.name == name; });
+  const auto* const it =
+      std::find_if(kTypes.begin(), kTypes.end(), [name](const TileTypeInfo& t) { return t.name == name; });
   if (it == kTypes.end()) return std::nullopt;
   return it->type;
 }

@@ -72,17 +72,12 @@ DefeatPanel::DefeatPanel(Pass p, Game& game)
 
 std::string DefeatPanel::imgSrcFor(std::optional<CrashReason> theReason) {
   switch (theReason.value_or(CrashReason::barrier)) {
-    case CrashReason::tree:
-      return "art/ui/Fail_tree.png";
-    case CrashReason::streetlamp:
-      return "art/ui/Fail_streetlamp.png";
-    case CrashReason::puddle:
-      return "art/ui/Fail_puddle.png";
-    case CrashReason::wave:
-      return "art/ui/Fail_wave.png";
+    case CrashReason::tree: return "art/ui/Fail_tree.png";
+    case CrashReason::streetlamp: return "art/ui/Fail_streetlamp.png";
+    case CrashReason::puddle: return "art/ui/Fail_puddle.png";
+    case CrashReason::wave: return "art/ui/Fail_wave.png";
     case CrashReason::deadend:
-    case CrashReason::barrier:
-      return "art/ui/Fail_deadend.png";
+    case CrashReason::barrier: return "art/ui/Fail_deadend.png";
   }
   return "art/ui/Fail_deadend.png";
 }
@@ -153,12 +148,12 @@ void DefeatPanel::drawButtons(const CentredEdges& edges) {
   eng::Display& display = game_.context().app.display();
   eng::Touch& touch = game_.context().input.touch();
   const double bottomRowY = edges.bottom - kBottomButtonH / 2;
-  driveAgainBtn_ = placedButton(display, touch, *this, kDriveAgain, kDriveAgainW, kDriveAgainH, 0,
-                                kDriveAgainY, callOn(*this, &DefeatPanel::onDriveAgain));
-  menuBtn_ = placedButton(display, touch, *this, kMenu, kMenuW, kBottomButtonH,
-                          edges.left + kMenuW / 2, bottomRowY, callOn(*this, &DefeatPanel::onMenu));
-  upgradesBtn_ = placedButton(display, touch, *this, kUpgrades, kUpgradesW, kBottomButtonH, 0,
-                              bottomRowY, callOn(*this, &DefeatPanel::onUpgrades));
+  driveAgainBtn_ = placedButton(display, touch, *this, kDriveAgain, kDriveAgainW, kDriveAgainH, 0, kDriveAgainY,
+                                callOn(*this, &DefeatPanel::onDriveAgain));
+  menuBtn_ = placedButton(display, touch, *this, kMenu, kMenuW, kBottomButtonH, edges.left + kMenuW / 2, bottomRowY,
+                          callOn(*this, &DefeatPanel::onMenu));
+  upgradesBtn_ = placedButton(display, touch, *this, kUpgrades, kUpgradesW, kBottomButtonH, 0, bottomRowY,
+                              callOn(*this, &DefeatPanel::onUpgrades));
 }
 
 void DefeatPanel::onDriveAgain() {

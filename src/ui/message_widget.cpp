@@ -51,8 +51,8 @@ void MessageWidget::build() {
   messageGroup_ = display.newGroup(this);
   messageGroup_->setPosition(kMascotSize + kBalloonGap + kBalloonWidth / 2, kMascotSize / 2);
   messageGroup_->setVisible(false);
-  const auto balloon = display.newRoundedRect(-kBalloonWidth / 2, -kBalloonHeight / 2, kBalloonWidth,
-                                              kBalloonHeight, kBalloonRadius, messageGroup_.get());
+  const auto balloon = display.newRoundedRect(-kBalloonWidth / 2, -kBalloonHeight / 2, kBalloonWidth, kBalloonHeight,
+                                              kBalloonRadius, messageGroup_.get());
   balloon->setFillColor(eng::Color::rgba(255, 255, 255, 215));
   balloon->setStrokeColor(eng::Color::rgba(40, 60, 90));
   balloon->setStrokeWidth(3);
@@ -105,11 +105,9 @@ void MessageWidget::resetTimer() { startTime_ = app_.clock().now(); }
 
 void MessageWidget::hideMessage() {
   if (isReleased()) return;
-  app_.tweens().to(messageGroup_, {.xScale = kHiddenScale,
-                                   .yScale = kHiddenScale,
-                                   .alpha = 0,
-                                   .time = kPopTime,
-                                   .easing = eng::Easing::inExpo});
+  app_.tweens().to(
+      messageGroup_,
+      {.xScale = kHiddenScale, .yScale = kHiddenScale, .alpha = 0, .time = kPopTime, .easing = eng::Easing::inExpo});
   resetTimer();
   restartOnNextFrame_ = true;
 }

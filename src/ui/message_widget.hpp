@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app.hpp"

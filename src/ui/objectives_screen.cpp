@@ -99,8 +99,7 @@ ObjectivesScreen::ObjList ObjectivesScreen::buildCurrentList(double width, doubl
   double centre = 0;
   for (const Objective& objective : objectives) {
     if (holds(record.objectives, objective.id) == isCurrent) continue;
-    const eng::Ref<eng::Rect> band =
-        display.newRect(edges_.left - kBandOverhang, 0, kBandW, kBandH, list.group.get());
+    const eng::Ref<eng::Rect> band = display.newRect(edges_.left - kBandOverhang, 0, kBandW, kBandH, list.group.get());
     const eng::Ref<eng::Image> icon =
         display.newImage(std::string(isCurrent ? objective.img : objective.img_complete), 0, 0, list.group.get());
     const double h = heightOr(icon, kIconFallback);
@@ -114,12 +113,10 @@ ObjectivesScreen::ObjList ObjectivesScreen::buildCurrentList(double width, doubl
     const double iconW = widthOr(icon, kIconFallback);
     if (icon) icon->setPosition(edges_.left + kIconInset + iconW / 2, centre);
     const double textLeft = edges_.left + kIconInset + iconW + kTextGap;
-    const eng::Ref<eng::Text> name =
-        textAt(display, *list.group, std::string(objective.name), kFontBlack, 40, 0, 0);
+    const eng::Ref<eng::Text> name = textAt(display, *list.group, std::string(objective.name), kFontBlack, 40, 0, 0);
     // Both texts stay inside the band, so the list's height is the bands'.
     name->placeTopLeft(textLeft, centre - kBandH / 2);
-    const eng::Ref<eng::Text> desc =
-        textAt(display, *list.group, std::string(objective.desc), kFontBold, 24, 0, 0);
+    const eng::Ref<eng::Text> desc = textAt(display, *list.group, std::string(objective.desc), kFontBold, 24, 0, 0);
     desc->setReferencePoint(eng::ReferencePoint::BottomLeft);
     desc->setPosition(textLeft, centre + kBandH / 2);
   }
@@ -128,11 +125,10 @@ ObjectivesScreen::ObjList ObjectivesScreen::buildCurrentList(double width, doubl
   const double listHeight = list.group->contentBounds().height();
   if (iconH && listHeight > areaHeight) {
     list.touchArea = touchArea(display, *this, edges_.left, list.group->y(), width, areaHeight);
-    context_.input.touch().addListener(
-        list.touchArea, [weak = weakSelf(*this)](const eng::TouchEvent& e) {
-          const auto self = weak.lock();
-          return self && self->dragActiveList(e);
-        });
+    context_.input.touch().addListener(list.touchArea, [weak = weakSelf(*this)](const eng::TouchEvent& e) {
+      const auto self = weak.lock();
+      return self && self->dragActiveList(e);
+    });
     list.beginY = list.group->y();
     list.endY = list.beginY - listHeight - *iconH / 2 + areaHeight;
     list.needsScroll = true;

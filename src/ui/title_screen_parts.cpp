@@ -93,8 +93,7 @@ void releaseButton(eng::Ref<Button>& button) {
   button.reset();
 }
 
-eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double left, double top, double w,
-                              double h) {
+eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double left, double top, double w, double h) {
   eng::Ref<eng::Rect> area = display.newRect(left, top, w, h, &parent);
   area->setAlpha(1.0 / 255);
   return area;
@@ -105,8 +104,8 @@ double bottomRowY(const CentredEdges& edges) { return edges.bottom - kBottomMarg
 double widthOr(const eng::Ref<eng::Image>& image, double fallback) { return image ? image->width() : fallback; }
 double heightOr(const eng::Ref<eng::Image>& image, double fallback) { return image ? image->height() : fallback; }
 
-eng::Ref<eng::Text> textAt(eng::Display& display, eng::Group& parent, const std::string& text,
-                           const char* font, double size, double left, double top) {
+eng::Ref<eng::Text> textAt(eng::Display& display, eng::Group& parent, const std::string& text, const char* font,
+                           double size, double left, double top) {
   eng::TextOptions options;
   options.text = text;
   options.font = font;

@@ -95,15 +95,14 @@ struct TouchKey {
 };
 
 // An invisible rectangle that still takes touches (alpha 1 of 255).
-eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double left, double top, double w,
-                              double h);
+eng::Ref<eng::Rect> touchArea(eng::Display& display, eng::Group& parent, double left, double top, double w, double h);
 
 inline constexpr const char* kFontBlack = "HelveticaNeueLTCom-BlkCn";
 inline constexpr const char* kFontBold = "HelveticaNeueLTCom-Bd";
 inline constexpr const char* kFontRoman = "HelveticaNeueLTCom-Roman";
 
 // A single line of text with its top-left corner at (left, top).
-eng::Ref<eng::Text> textAt(eng::Display& display, eng::Group& parent, const std::string& text,
-                           const char* font, double size, double left, double top);
+eng::Ref<eng::Text> textAt(eng::Display& display, eng::Group& parent, const std::string& text, const char* font,
+                           double size, double left, double top);
 
 }  // namespace rw

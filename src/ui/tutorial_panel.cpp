@@ -33,11 +33,7 @@ eng::Ref<TutorialPanel> TutorialPanel::create(eng::App& app, eng::Touch& touch, 
 
 TutorialPanel::TutorialPanel(Pass p, eng::App& app, eng::Touch& touch, AppState& appState,
                              std::function<void()> tutorialComplete)
-    : RunPanel(p),
-      app_(app),
-      touch_(touch),
-      appState_(appState),
-      tutorialComplete_(std::move(tutorialComplete)) {}
+    : RunPanel(p), app_(app), touch_(touch), appState_(appState), tutorialComplete_(std::move(tutorialComplete)) {}
 
 double TutorialPanel::restingX(int page) const { return -(page - 1) * pageStep_; }
 

@@ -31,8 +31,7 @@ class TutorialPanel : public RunPanel {
 
   static eng::Ref<TutorialPanel> create(eng::App& app, eng::Touch& touch, AppState& appState,
                                         std::function<void()> tutorialComplete);
-  TutorialPanel(Pass p, eng::App& app, eng::Touch& touch, AppState& appState,
-                std::function<void()> tutorialComplete);
+  TutorialPanel(Pass p, eng::App& app, eng::Touch& touch, AppState& appState, std::function<void()> tutorialComplete);
 
   // Stops its touch and frame work, releases the pager and removes the panel
   // (a slide under way stops with the strip); afterwards isReleased() is true

@@ -53,9 +53,9 @@ void UpgradesScreen::init() {
 
   const eng::Ref<eng::Text> powerUps = textAt(display, *this, "POWERUPS", kFontBlack, 50, left, stripBottom + kGap);
   const double rowsTop = powerUps->y() + powerUps->height() / 2 + kGap;
-  const double busBottom = buildPowerUpRow(busPass_, busPassImage_, busPassIcon(record().busPassCount).c_str(),
-                                           "Bus Pass", "One-use free pass to skip ahead", true,
-                                           &UpgradesScreen::onBuyBusPass, left, rowsTop);
+  const double busBottom =
+      buildPowerUpRow(busPass_, busPassImage_, busPassIcon(record().busPassCount).c_str(), "Bus Pass",
+                      "One-use free pass to skip ahead", true, &UpgradesScreen::onBuyBusPass, left, rowsTop);
   buildPowerUpRow(towTruck_, towTruckImage_, "art/ui/ui_upgrades/tow_truck.png", "Tow Truck",
                   "Second chance pass to continue", false, &UpgradesScreen::onBuyTowTruck, left, busBottom + kGap);
 

@@ -22,8 +22,7 @@ class UpgradesScreen : public SubScreen {
   using Prices = std::array<std::int64_t, kMaxPowerUpCount>;
   static constexpr Prices busPassPrices = {1000, 1000, 1000, 2000, 2000};
   static constexpr Prices towTruckPrices = {1000, 1000, 1000, 2000, 2000};
-  static constexpr std::array<const char*, kMaxPowerUpCount> busPassDist = {"50ft", "100ft", "150ft", "200ft",
-                                                                            "300ft"};
+  static constexpr std::array<const char*, kMaxPowerUpCount> busPassDist = {"50ft", "100ft", "150ft", "200ft", "300ft"};
   // A drag further than this from where it began does not equip.
   static constexpr double kDragSlop = 30;
 
@@ -92,8 +91,7 @@ class UpgradesScreen : public SubScreen {
   bool pictureTouch(std::size_t index, const eng::TouchEvent& event);
   // Builds a row with its icon's top-left corner at (left, top); gives the row's bottom edge.
   double buildPowerUpRow(PowerUp& row, eng::Ref<eng::Image>& icon, const char* iconPath, const char* title,
-                         const char* desc, bool distLabels, void (UpgradesScreen::*onBuy)(), double left,
-                         double top);
+                         const char* desc, bool distLabels, void (UpgradesScreen::*onBuy)(), double left, double top);
   // Buys the next level when the money covers it; false when it did not.
   bool buy(PowerUp& row);
   void releaseButtons() override;

@@ -17,8 +17,7 @@ void RadioButton::build(eng::Display& display, const ButtonOptions& options) {
   if (options.isDefault) setState(RadioState::selected);
 }
 
-eng::Ref<eng::DisplayObject> RadioButton::buildLook(eng::Display& display, const ButtonOptions& options,
-                                                    bool down) {
+eng::Ref<eng::DisplayObject> RadioButton::buildLook(eng::Display& display, const ButtonOptions& options, bool down) {
   if (options.img && options.down_img) {
     auto image = display.newImage(down ? *options.down_img : *options.img, 0, 0, this);
     if (image) image->setPosition(0, 0);

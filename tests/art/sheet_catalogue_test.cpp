@@ -24,13 +24,21 @@ struct SheetRow {
 };
 
 const SheetRow kSheets[] = {
-    {"art.player.Van_Sprite_Sheet_Small", "art/player/Van_Sprite_Sheet_Small.png", 71,
+    {"art.player.Van_Sprite_Sheet_Small",
+     "art/player/Van_Sprite_Sheet_Small.png",
+     71,
      {"Car_Static", "Car_Stop", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"}},
-    {"art.player.Sedan_Sprite_Sheet_Small", "art/player/Sedan_Sprite_Sheet_Small.png", 71,
+    {"art.player.Sedan_Sprite_Sheet_Small",
+     "art/player/Sedan_Sprite_Sheet_Small.png",
+     71,
      {"Car_Stop", "Car_Static", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"}},
-    {"art.player.Sportscar_Sprite_Sheet_Small", "art/player/Sportscar_Sprite_Sheet_Small.png", 71,
+    {"art.player.Sportscar_Sprite_Sheet_Small",
+     "art/player/Sportscar_Sprite_Sheet_Small.png",
+     71,
      {"Car_Static", "Car_Stop", "Car_Start", "Car_FishTail_Crash", "Car_Fishtail", "Car_Crash"}},
-    {"art.player.Tire_Sprite_Sheet_Small", "art/player/Tire_Sprite_Sheet_Small.png", 10,
+    {"art.player.Tire_Sprite_Sheet_Small",
+     "art/player/Tire_Sprite_Sheet_Small.png",
+     10,
      {"Tire_Static", "Tire_water", "Tire_Splashes"}},
     {"art.player.Smoke_Sprite_Sheet", "art/player/Smoke_Sprite_Sheet.png", 20, {"Car_Crash_Smoking"}},
     {"art.obstacles.Coin_Sprite_Sheet", "art/obstacles/Coin_Sprite_Sheet.png", 17, {"coin_Gold", "coin_Collect"}},
@@ -38,7 +46,9 @@ const SheetRow kSheets[] = {
     {"art.obstacles.dumper@0_75", "art/obstacles/dumper@0_75.png", 20, {"dumper_v2", "dumper_out_v2"}},
     {"art.ui.rainGauge.waterdrops.waterdrops", "art/ui/rainGauge/waterdrops/waterdrops.png", 10, {"waterdrops"}},
     {"art.ui.rainGauge.waterdrop_splashes.waterdropSplashes",
-     "art/ui/rainGauge/waterdrop_splashes/waterdropSplashes.png", 10, {"watersplashes"}},
+     "art/ui/rainGauge/waterdrop_splashes/waterdropSplashes.png",
+     10,
+     {"watersplashes"}},
 };
 
 struct SetRow {
@@ -88,7 +98,17 @@ const SetRow kSets[] = {
     {kTyres, "Tire_water", 2, 1, 30, kOnce, -1, -9, {112, 168}, {0, 0, 112, 168}, 1, 1},
     {kTyres, "Tire_Static", 1, 1, 30, kOnce, -2, -8, {112, 168}, {0, 0, 112, 168}, 1, 1},
     {kTyres, "Tire_Splashes", 3, 8, 30, kOnce, 52, -7.5, {22, 177}, {3, 4, 19, 173}, 4, 8},
-    {"art.player.Smoke_Sprite_Sheet", "Car_Crash_Smoking", 1, 20, 30, kRepeat, -35, -36, {68, 68}, {13, 5, 28, 28}, 20,
+    {"art.player.Smoke_Sprite_Sheet",
+     "Car_Crash_Smoking",
+     1,
+     20,
+     30,
+     kRepeat,
+     -35,
+     -36,
+     {68, 68},
+     {13, 5, 28, 28},
+     20,
      20},
     {kCoin, "coin_Gold", 1, 12, 30, kRepeat, -1, -1.5, {82, 77}, {0, 1, 82, 76}, 4, 12},
     {kCoin, "coin_Collect", 13, 5, 30, kOnce, -3, -1, {82, 74}, {0, 0, 82, 74}, 5, 5},
@@ -96,10 +116,30 @@ const SetRow kSets[] = {
     {kTrash, "Trash_loop_V1", 1, 15, 30, kRepeat, 2.5, -2, {95, 122}, {0, 0, 95, 122}, 13, 15},
     {kDumper, "dumper_out_v2", 1, 20, 60, kOnce, -94.5, -90.5, {177, 165}, {0, 0, 235, 219}, 3, 5},
     {kDumper, "dumper_v2", 1, 15, 30, kRepeat, -93.5, -90.5, {177, 165}, {0, 0, 235, 219}, 15, 15},
-    {"art.ui.rainGauge.waterdrops.waterdrops", "waterdrops", 1, 10, 30, kRepeat, -56.5, -79, {75, 152},
-     {0, 22, 65, 117}, 10, 10},
-    {"art.ui.rainGauge.waterdrop_splashes.waterdropSplashes", "watersplashes", 1, 10, 30, kRepeat, -15, -2.5, {34, 9},
-     {0, 0, 34, 9}, 10, 10},
+    {"art.ui.rainGauge.waterdrops.waterdrops",
+     "waterdrops",
+     1,
+     10,
+     30,
+     kRepeat,
+     -56.5,
+     -79,
+     {75, 152},
+     {0, 22, 65, 117},
+     10,
+     10},
+    {"art.ui.rainGauge.waterdrop_splashes.waterdropSplashes",
+     "watersplashes",
+     1,
+     10,
+     30,
+     kRepeat,
+     -15,
+     -2.5,
+     {34, 9},
+     {0, 0, 34, 9},
+     10,
+     10},
 };
 
 const eng::SheetDef& sheet(const char* name) {
@@ -116,7 +156,8 @@ const eng::SheetSet& set(const char* sheetName, const char* setName) {
 
 std::size_t distinct(const eng::SheetSet& s) {
   std::set<std::tuple<int, int, int, int>> rects;
-  for (const auto& r : s.frames) rects.insert({r.textureRect.x, r.textureRect.y, r.textureRect.width, r.textureRect.height});
+  for (const auto& r : s.frames)
+    rects.insert({r.textureRect.x, r.textureRect.y, r.textureRect.width, r.textureRect.height});
   return rects.size();
 }
 
@@ -204,7 +245,7 @@ TEST(SheetCatalogue, FirstFrameShowsTheUnscaledRectangleOnFullScaleSheets) {
     for (const eng::SheetSet& s : def.sets) {
       const eng::FrameRecord& first = s.frames.front();
       EXPECT_EQ(s.unscaledSpriteRect, (eng::SheetRect{first.spriteColorRect.x, first.spriteColorRect.y,
-                                                     first.textureRect.width, first.textureRect.height}))
+                                                      first.textureRect.width, first.textureRect.height}))
           << def.name << " " << s.name;
     }
   }
@@ -267,13 +308,19 @@ struct Hold {
 };
 
 const Hold kHolds[] = {
-    {kCoin, "coin_Gold", {1, 2, 3}},          {kCoin, "coin_Gold", {4, 5, 6}},
-    {kCoin, "coin_Gold", {7, 8, 9}},          {kCoin, "coin_Gold", {10, 11, 12}},
-    {kVan, "Car_Fishtail", {1, 7}},           {kSedan, "Car_Fishtail", {1, 7}},
-    {kVan, "Car_Crash", {3, 4}},              {kSports, "Car_Crash", {3, 4}},
+    {kCoin, "coin_Gold", {1, 2, 3}},
+    {kCoin, "coin_Gold", {4, 5, 6}},
+    {kCoin, "coin_Gold", {7, 8, 9}},
+    {kCoin, "coin_Gold", {10, 11, 12}},
+    {kVan, "Car_Fishtail", {1, 7}},
+    {kSedan, "Car_Fishtail", {1, 7}},
+    {kVan, "Car_Crash", {3, 4}},
+    {kSports, "Car_Crash", {3, 4}},
     {kSports, "Car_FishTail_Crash", {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
-    {kTrash, "Trash_loop_V1", {13, 14, 15}},  {kDumper, "dumper_out_v2", {2, 3, 4}},
-    {kTyres, "Tire_Splashes", {1, 2}},        {kTyres, "Tire_Splashes", {7, 8}},
+    {kTrash, "Trash_loop_V1", {13, 14, 15}},
+    {kDumper, "dumper_out_v2", {2, 3, 4}},
+    {kTyres, "Tire_Splashes", {1, 2}},
+    {kTyres, "Tire_Splashes", {7, 8}},
 };
 
 TEST(SheetCatalogue, HeldImagesShareOneRectangle) {
@@ -320,8 +367,8 @@ TEST(SheetCatalogue, StoredPicturesNeverOverlap) {
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
         const auto& a = rects[i];
         const auto& b = rects[j];
-        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                           b.y + b.height <= a.y;
+        const bool apart =
+            a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
         EXPECT_TRUE(apart) << def.name << " pictures " << i << " and " << j;
       }
     }

@@ -21,8 +21,8 @@ using rw::art::kSheetGap;
 using rw::art::PackItem;
 
 bool keepApart(const SheetRect& a, const SheetRect& b) {
-  return a.x + a.width + kSheetGap <= b.x || b.x + b.width + kSheetGap <= a.x ||
-         a.y + a.height + kSheetGap <= b.y || b.y + b.height + kSheetGap <= a.y;
+  return a.x + a.width + kSheetGap <= b.x || b.x + b.width + kSheetGap <= a.x || a.y + a.height + kSheetGap <= b.y ||
+         b.y + b.height + kSheetGap <= a.y;
 }
 
 eng::SheetSize extentOf(const std::vector<SheetRect>& rects) {

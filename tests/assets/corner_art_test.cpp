@@ -149,8 +149,7 @@ TEST(CornerArt, ARailIsDrawnAlongEachBarrier) {
     const std::pair<Vec2, double> barriers[] = {{layout.barrier1, rw::kBarrier1Rotation},
                                                 {layout.barrier2, rw::kBarrier2Rotation}};
     for (const auto& [centre, rotation] : barriers) {
-      SCOPED_TRACE(std::string(info.name) + " barrier at " + std::to_string(centre.x) + "," +
-                   std::to_string(centre.y));
+      SCOPED_TRACE(std::string(info.name) + " barrier at " + std::to_string(centre.x) + "," + std::to_string(centre.y));
       const double radians = rotation * std::numbers::pi / 180;
       const Vec2 along{std::cos(radians), std::sin(radians)};
       int bare = 0;

@@ -30,12 +30,15 @@ std::vector<Named> allRecords() {
   for (const ObjectRecord& r : floodDriveData().objects) all.push_back({"level " + r.name.value_or("?"), r});
   namespace factory = roadTileFactory;
   using Make = ObjectRecord (*)();
-  const std::pair<const char*, Make> pooled[] = {
-      {"turn area", factory::newTurnArea}, {"turn pivot", factory::newTurnPivot},
-      {"turn barrier", factory::newTurnBarrier}, {"coin", factory::newCoin},
-      {"puddle", factory::newPuddle}, {"tree", factory::newTree},
-      {"street lamp", factory::newStreetlamp}, {"drain", factory::newTrash},
-      {"dumper", factory::newDumper}};
+  const std::pair<const char*, Make> pooled[] = {{"turn area", factory::newTurnArea},
+                                                 {"turn pivot", factory::newTurnPivot},
+                                                 {"turn barrier", factory::newTurnBarrier},
+                                                 {"coin", factory::newCoin},
+                                                 {"puddle", factory::newPuddle},
+                                                 {"tree", factory::newTree},
+                                                 {"street lamp", factory::newStreetlamp},
+                                                 {"drain", factory::newTrash},
+                                                 {"dumper", factory::newDumper}};
   for (const auto& [name, make] : pooled) all.push_back({name, make()});
   for (const TileTypeInfo& info : tileTypes()) {
     ObjectRecord tile = factory::newGenericRoad();

@@ -16,8 +16,8 @@ using rw::GameData;
 using rw::PlayerData;
 
 const rw::Objective& row(std::string_view id) {
-  const auto* found = std::find_if(rw::objectives.begin(), rw::objectives.end(),
-                                   [id](const rw::Objective& o) { return o.id == id; });
+  const auto* found =
+      std::find_if(rw::objectives.begin(), rw::objectives.end(), [id](const rw::Objective& o) { return o.id == id; });
   if (found == rw::objectives.end()) throw std::invalid_argument(std::string(id));
   return *found;
 }
@@ -35,18 +35,12 @@ TEST(Objectives, PlayerRecordGoalsOpenAtTheBoundaryAndCloseJustPastIt) {
     std::int64_t open;
     std::int64_t done;
   } cases[] = {
-      {"trashcollector", &PlayerData::trashPickup, 9, 10},
-      {"trashman", &PlayerData::trashPickup, 29, 30},
-      {"trashking", &PlayerData::trashPickup, 49, 50},
-      {"piggybank", &PlayerData::totalCoins, 1000, 1001},
-      {"moneybags", &PlayerData::totalCoins, 10000, 10001},
-      {"cashking", &PlayerData::totalCoins, 100000, 100001},
-      {"runner", &PlayerData::totalDist, 1000, 1001},
-      {"marathoner", &PlayerData::totalDist, 5000, 5001},
-      {"athlete", &PlayerData::totalDist, 20000, 20001},
-      {"beginner", &PlayerData::highScore, 25000, 25001},
-      {"amateur", &PlayerData::highScore, 100000, 100001},
-      {"pro", &PlayerData::highScore, 250000, 250001},
+      {"trashcollector", &PlayerData::trashPickup, 9, 10},  {"trashman", &PlayerData::trashPickup, 29, 30},
+      {"trashking", &PlayerData::trashPickup, 49, 50},      {"piggybank", &PlayerData::totalCoins, 1000, 1001},
+      {"moneybags", &PlayerData::totalCoins, 10000, 10001}, {"cashking", &PlayerData::totalCoins, 100000, 100001},
+      {"runner", &PlayerData::totalDist, 1000, 1001},       {"marathoner", &PlayerData::totalDist, 5000, 5001},
+      {"athlete", &PlayerData::totalDist, 20000, 20001},    {"beginner", &PlayerData::highScore, 25000, 25001},
+      {"amateur", &PlayerData::highScore, 100000, 100001},  {"pro", &PlayerData::highScore, 250000, 250001},
       {"expert", &PlayerData::highScore, 1000000, 1000001},
   };
   for (const auto& c : cases) {
@@ -75,12 +69,9 @@ TEST(Objectives, RunGoalsNeedTheirValueAndPassTheBoundary) {
        [](GameData& g) { g.noBrakesFeetTraveled = 6001; }},
       {"roadking", [](GameData& g) { g.noBrakesFeetTraveled = 9000; },
        [](GameData& g) { g.noBrakesFeetTraveled = 9001; }},
-      {"environmentalist", [](GameData& g) { g.planetcaptain = 25; },
-       [](GameData& g) { g.planetcaptain = 26; }},
-      {"savingtheworld", [](GameData& g) { g.planetcaptain = 50; },
-       [](GameData& g) { g.planetcaptain = 51; }},
-      {"planetcaptain", [](GameData& g) { g.planetcaptain = 100; },
-       [](GameData& g) { g.planetcaptain = 101; }},
+      {"environmentalist", [](GameData& g) { g.planetcaptain = 25; }, [](GameData& g) { g.planetcaptain = 26; }},
+      {"savingtheworld", [](GameData& g) { g.planetcaptain = 50; }, [](GameData& g) { g.planetcaptain = 51; }},
+      {"planetcaptain", [](GameData& g) { g.planetcaptain = 100; }, [](GameData& g) { g.planetcaptain = 101; }},
   };
   const PlayerData player;
   for (const auto& c : cases) {
@@ -102,9 +93,9 @@ TEST(Objectives, WithoutARunRecordOnlyThePlayerRecordCounts) {
   veteran.totalDist = 1000000;
   veteran.highScore = 10000000;
   veteran.vehicles = {{"minivan", true}, {"sedan", true}, {"sportscar", true}};
-  const std::set<std::string_view> runGoals = {
-      "croonerisalive", "quicktrip",     "joyride",          "roadking",      "stopforasnack",
-      "precisiondriver", "environmentalist", "savingtheworld", "planetcaptain"};
+  const std::set<std::string_view> runGoals = {"croonerisalive",   "quicktrip",      "joyride",
+                                               "roadking",         "stopforasnack",  "precisiondriver",
+                                               "environmentalist", "savingtheworld", "planetcaptain"};
 
   for (const auto& objective : rw::objectives) {
     SCOPED_TRACE(objective.id);

@@ -157,8 +157,8 @@ TEST(ObstacleData, EveryLevelHasLayoutsThatStayOnTheirTile) {
           EXPECT_LE(std::abs(p.y), kHalfTile) << where(n, i);
           // Without one, the heading rule would leave the top of a tree on
           // the wrong side of its foot when driving south.
-          const bool upright = k.kind == LayoutKind::tree || k.kind == LayoutKind::streetlamp ||
-                               k.kind == LayoutKind::dumper;
+          const bool upright =
+              k.kind == LayoutKind::tree || k.kind == LayoutKind::streetlamp || k.kind == LayoutKind::dumper;
           if (upright) {
             EXPECT_TRUE(p.xScale == 1.0 || p.xScale == -1.0) << where(n, i);
           }

@@ -11,8 +11,8 @@ namespace {
 constexpr Side kSides[] = {Side::south, Side::west, Side::north, Side::east};
 
 std::string where(int level, Side side, std::size_t index) {
-  return "difficulty_" + std::to_string(level) + " side " + std::to_string(static_cast<int>(side)) +
-         " entry " + std::to_string(index + 1);
+  return "difficulty_" + std::to_string(level) + " side " + std::to_string(static_cast<int>(side)) + " entry " +
+         std::to_string(index + 1);
 }
 
 double turnShare(const RoadTileLevel& level) {
@@ -120,8 +120,8 @@ TEST(RoadTileData, TheRoadGetsHarderLevelByLevel) {
     EXPECT_GE(level.coinValue, before.coinValue) << n;
     for (Side side : kSides) {
       const RoadTileList& list = level.entered(side);
-      const bool hasDeadEnd = std::any_of(list.begin(), list.end(),
-                                          [](const RoadTileEntry& e) { return tileTypeInfo(e.type).isDeadEnd; });
+      const bool hasDeadEnd =
+          std::any_of(list.begin(), list.end(), [](const RoadTileEntry& e) { return tileTypeInfo(e.type).isDeadEnd; });
       EXPECT_TRUE(hasDeadEnd) << where(n, side, 0);
     }
   }

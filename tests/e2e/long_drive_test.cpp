@@ -47,8 +47,8 @@ std::string firstDifference(const std::string& want, const std::string& got) {
   std::size_t at = 0;
   while (at < want.size() && at < got.size() && want[at] == got[at]) ++at;
   const std::size_t line = want.rfind('\n', at) == std::string::npos ? 0 : want.rfind('\n', at) + 1;
-  return "they part at byte " + std::to_string(at) + ": in-process \"" + want.substr(line, 80) +
-         "\", binary \"" + got.substr(line, 80) + "\"";
+  return "they part at byte " + std::to_string(at) + ": in-process \"" + want.substr(line, 80) + "\", binary \"" +
+         got.substr(line, 80) + "\"";
 }
 
 TEST_F(LongDrive, TheBinaryReplaysTheRecordedDriveFrameForFrame) {

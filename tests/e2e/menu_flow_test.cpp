@@ -30,8 +30,7 @@ TEST_F(MenuRunner, ObjectivesThenItsPlayStartsARunAfterTheCrossFade) {
       "at 660 dump run.json\n",
       45);
   // The menu's lines, then the run's own (its road's) from the first frames on.
-  EXPECT_TRUE(out.starts_with("Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n"))
-      << out;
+  EXPECT_TRUE(out.starts_with("Game is running.\nGo Objectives!\nGo Play!\nSIM ANALYTICS: \tGame Started\n")) << out;
 
   const auto objectives = shown("objectives.json");
   for (const rw::Objective& objective : rw::objectives) {

@@ -121,19 +121,40 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
   const test_support::Road road = puddleRoad();
   const RecordedDrive puddle = PuddleDrive().record(road);
   const Case cases[] = {
-      {"tree", e2e::drawsFlag({1, 3, 1}), kLeftTilt, 9850,
-       {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Tree\n"}, 0, "art/ui/Fail_tree.png", 1, 100,
+      {"tree",
+       e2e::drawsFlag({1, 3, 1}),
+       kLeftTilt,
+       9850,
+       {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Tree\n"},
+       0,
+       "art/ui/Fail_tree.png",
+       1,
+       100,
        800},
-      {"streetlamp", e2e::drawsFlag({1, 2, 1}), kLeftTilt, 9350,
-       {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Street Lamp\n"}, 0,
-       "art/ui/Fail_streetlamp.png", 1, 100, 800},
+      {"streetlamp",
+       e2e::drawsFlag({1, 2, 1}),
+       kLeftTilt,
+       9350,
+       {"SIM ANALYTICS: \tGame Started\n", "SIM ANALYTICS: \tCrashed: Street Lamp\n"},
+       0,
+       "art/ui/Fail_streetlamp.png",
+       1,
+       100,
+       800},
       // Puddles only crash a car faster than 800 units a second, which takes four
       // speed-ups, over 3200 feet; the car splashes through them at the slower
       // speeds on the way.
-      {"puddle", e2e::drawsFlag(road), puddle.script, puddle.crashedByMs,
+      {"puddle",
+       e2e::drawsFlag(road),
+       puddle.script,
+       puddle.crashedByMs,
        {"Speed is OK for puddle drivin'\n", "SIM ANALYTICS: \tDifficulty Reached: 5\n", "Too fast on puddle\n",
         "Puddle Exited\n", "SIM ANALYTICS: \tCrashed: Puddle\n"},
-       1, "art/ui/Fail_puddle.png", 0, 3200, 4000},
+       1,
+       "art/ui/Fail_puddle.png",
+       0,
+       3200,
+       4000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -142,9 +163,8 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     const std::string crash = std::string("crash_") + c.reason;
     const std::string panel = std::string("panel_") + c.reason + ".json";
     const std::string shotAt = "at " + std::to_string(c.crashedByMs + 400);
-    const std::string out = drive(c.steering + shotAt + " shot " + crash +
-                                      ".png\n" + shotAt + " dump " + crash + ".json\nat " +
-                                      std::to_string(c.crashedByMs + 3500) + " dump " + panel + "\n",
+    const std::string out = drive(c.steering + shotAt + " shot " + crash + ".png\n" + shotAt + " dump " + crash +
+                                      ".json\nat " + std::to_string(c.crashedByMs + 3500) + " dump " + panel + "\n",
                                   (c.crashedByMs + 3800) / 1000.0, c.road);
 
     // One crash, and the one steered for. A puddle entered too fast ends the
@@ -191,8 +211,8 @@ TEST_F(Playthrough, EachObstacleSteeredIntoEndsTheRunWithItsOwnCrash) {
     EXPECT_EQ(saved.highScore, saved.longestRun + saved.totalCoins);
     std::string money = "$";
     money += std::to_string(saved.money);
-    for (const std::string& text : {std::to_string(saved.longestRun), std::to_string(saved.highScore),
-                                    std::to_string(saved.totalCoins), money}) {
+    for (const std::string& text :
+         {std::to_string(saved.longestRun), std::to_string(saved.highScore), std::to_string(saved.totalCoins), money}) {
       EXPECT_GE(countShown(scores, "text", text), 1U) << text;
     }
   }

@@ -67,8 +67,8 @@ TEST_F(Playthrough, TheBrakesDecideBetweenTheBarrierAndTheFloodWave) {
   };
   // Seven brakes fill the gauge to its mark; six leave it short, and the slow
   // car still reaches the corner.
-  const Case cases[] = {{0, "art/ui/Fail_deadend.png", 1}, {6, "art/ui/Fail_deadend.png", 1},
-                        {7, "art/ui/Fail_wave.png", 0}};
+  const Case cases[] = {
+      {0, "art/ui/Fail_deadend.png", 1}, {6, "art/ui/Fail_deadend.png", 1}, {7, "art/ui/Fail_wave.png", 0}};
   // Ten straights, then a right turn: far enough on for the full gauge to bring
   // the wave first, near enough for the car braked six times to reach it.
   test_support::Road farCorner;
@@ -142,9 +142,9 @@ TEST_F(Playthrough, TheScorePanelsButtonsLeadToANewRunTheTitleAndTheShop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     write("player_data.txt", R"({"tutorialComplete": 1})");
-    const std::string out = drive("at 300 tapimg " + kPlay + "\nat 22000 tapimg " + c.button +
-                                      "\nat 23000 dump after.json\n",
-                                  23.5, e2e::kCornerRoad);
+    const std::string out =
+        drive("at 300 tapimg " + kPlay + "\nat 22000 tapimg " + c.button + "\nat 23000 dump after.json\n", 23.5,
+              e2e::kCornerRoad);
     EXPECT_EQ(occurrences(out, "SIM ANALYTICS: \tGame Started\n"), 1U);
     EXPECT_EQ(occurrences(out, "Total: 1, turns: 0\n"), c.roadsLaid) << out;
     const auto after = shown("after.json");
@@ -156,12 +156,15 @@ TEST_F(Playthrough, TheScorePanelsButtonsLeadToANewRunTheTitleAndTheShop) {
 
 TEST_F(Playthrough, ASedanBoughtAndEquippedInTheShopDrivesTheNextRun) {
   write("player_data.txt", R"({"tutorialComplete": 1, "money": 12000})");
-  const std::string out = drive("at 300 tapimg art/ui/ui_main/upgrades.png\n"
-                                "at 800 tap 615 327\n"  // the sedan's price, at the strip's right edge
-                                "at 1000 tap 580 150\n"  // the sedan's picture
-                                "at 1200 tapimg " + kPlay + "\n"
-                                "at 6000 dump run.json\n",
-                                6.5);
+  const std::string out = drive(
+      "at 300 tapimg art/ui/ui_main/upgrades.png\n"
+      "at 800 tap 615 327\n"   // the sedan's price, at the strip's right edge
+      "at 1000 tap 580 150\n"  // the sedan's picture
+      "at 1200 tapimg " +
+          kPlay +
+          "\n"
+          "at 6000 dump run.json\n",
+      6.5);
   EXPECT_TRUE(out.starts_with("Game is running.\nGo Upgrades!\nSIM ANALYTICS: \tUnlocked: sedan\nGo Play!\n")) << out;
   const rw::PlayerData saved = savedRecord();
   EXPECT_EQ(saved.money, 2000);

@@ -76,8 +76,8 @@ TEST_F(RecordFile, ALinkPlantedAtTheTemporaryFileLeavesItsTargetAlone) {
 
 TEST_F(RecordFile, AReadOnlyFolderPlaysAndSaysWhyNothingIsSaved) {
   const std::string user = unprivileged();
-  fs::permissions(docs, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(docs, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
   const Result result = launch(user);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "Player record not saved: create " + shown("player_data.txt.tmp") +

@@ -41,8 +41,12 @@ std::string script(int steerEndMs = 5200, bool secondBrake = false) {
          "\n"
          "at 4000 gyro 0.4\n"
          "at 4600 gyro -0.6\n"
-         "at " + std::to_string(steerEndMs) + " gyro 0\n"
-         "at 6000 " + e2e::kBrake + "\n"
+         "at " +
+         std::to_string(steerEndMs) +
+         " gyro 0\n"
+         "at 6000 " +
+         e2e::kBrake +
+         "\n"
          "at 8000 suspend\n"
          "at 8100 resume\n"
          "at 9000 key back\n" +

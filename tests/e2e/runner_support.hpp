@@ -57,8 +57,8 @@ using Rgba = eng::Color;
 using Png = eng::test::Picture;
 
 inline Result runIn(const fs::path& dir, const std::string& args, const std::string& env) {
-  const std::string command = "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " + args +
-                              " > out.txt 2> err.txt";
+  const std::string command =
+      "cd '" + dir.string() + "' && " + env + " '" RAINWAY_BINARY "' " + args + " > out.txt 2> err.txt";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
 }

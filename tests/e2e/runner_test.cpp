@@ -89,8 +89,10 @@ TEST_F(RunnerFixture, AMissingDocumentsFolderIsMadeAndKeepsTheRecord) {
 }
 
 TEST_F(RunnerFixture, WindowWithoutADisplayPointsToHeadless) {
-  const Result result = run("--frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                          "XDG_RUNTIME_DIR='" + dir.string() + "'");
+  const Result result = run("--frames 1",
+                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                            "XDG_RUNTIME_DIR='" +
+                                dir.string() + "'");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(result.out.empty()) << result.out;
   EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;

@@ -24,8 +24,7 @@ TEST_F(ScriptRunner, TapsAndScreenshotsGoThroughTheHeadlessGame) {
   // A tall window: script coordinates stay in content units.
   const Result result = run("--headless --frames 60 --window 720x1560 --docs . --input taps.txt");
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_TRUE(result.out.starts_with("Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n"))
-      << result.out;
+  EXPECT_TRUE(result.out.starts_with("Game is running.\nGo Play!\nSIM ANALYTICS: \tGame Started\n")) << result.out;
 
   // The title's background, then, once the cross-fade is over, the sand
   // beside the road of a run.
@@ -47,8 +46,7 @@ TEST_F(ScriptRunner, BadScriptsStopWithCodeTwoNamingTheLine) {
   };
   const Case cases[] = {
       {"at 0 tap 1 1\n\nat 20 tap 1\n", "rainway: s.txt:3: tap wants <x> <y>\n", ""},
-      {"at 0 tapimg art/none.png\n", "rainway: s.txt:1: no visible image \"art/none.png\"\n",
-       "Game is running.\n"},
+      {"at 0 tapimg art/none.png\n", "rainway: s.txt:1: no visible image \"art/none.png\"\n", "Game is running.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -83,9 +83,8 @@ TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScoreP
   // Bars left and right: the swipes and clicks go through the letterbox, and the score
   // panel's MENU stands in the bar.
   const Letterbox box{800, 900};
-  const Png& scorePanel =
-      headless("score", "--window 800x900 --seconds 21 " + test_support::drawsFlag(kCornerRoad), e2e::kPlayedRecord,
-               "at 300 tapimg art/ui/ui_main/play.png\n");
+  const Png& scorePanel = headless("score", "--window 800x900 --seconds 21 " + test_support::drawsFlag(kCornerRoad),
+                                   e2e::kPlayedRecord, "at 300 tapimg art/ui/ui_main/play.png\n");
   const Png& titleAgain = title(box);
   startRun(kCornerRoad, box);
 
@@ -107,10 +106,10 @@ TEST_F(RunWindow, ARunSteeredWithTheKeysTakesACornerWithADragCrashesAndItsScoreP
   drag(box, 200, 480, 520, 480);
   EXPECT_TRUE(showsUntil([&](const Png&) { return out().find("RIGHT\n") != std::string::npos; }, "corner")) << out();
   // A downward drag brakes.
-  EXPECT_TRUE(brake(box, [&] { drag(box, 320, 300, 320, 600); }, "brake_drag"));
+  EXPECT_TRUE(brake(
+      box, [&] { drag(box, 320, 300, 320, 600); }, "brake_drag"));
 
-  ASSERT_TRUE(showsUntil([&](const Png&) { return out().find(kBarrierCrash) != std::string::npos; }, "crash"))
-      << out();
+  ASSERT_TRUE(showsUntil([&](const Png&) { return out().find(kBarrierCrash) != std::string::npos; }, "crash")) << out();
   const std::string console = out();
   EXPECT_EQ(occurrences(console, kTurnArea), 2U) << console;
   // The barrier hit is one of the second corner's (the second set of sensors).
@@ -139,7 +138,8 @@ TEST_F(RunWindow, TheBrakeKeysFillTheGaugeAndMinimisingPausesTheRunWhichEscapeTh
   // Space, Down and S each brake once: a swipe down.
   for (const char* key : {"space", "Down", "s"}) {
     SCOPED_TRACE(key);
-    ASSERT_TRUE(brake(box, [&] { xdotool(std::string("key ") + key); }, std::string("brake_") + key));
+    ASSERT_TRUE(brake(
+        box, [&] { xdotool(std::string("key ") + key); }, std::string("brake_") + key));
   }
   EXPECT_EQ(out().find("Crashed"), std::string::npos) << out();
 

@@ -145,9 +145,9 @@ class WindowFixture : public RunnerFixture {
                            std::vector<std::string>{"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + dir.string(),
                                                     "XDG_CACHE_HOME=" + dir.string()},
                            dir / "openbox.txt", dir / "openbox.txt");
-    ASSERT_TRUE(waitUntil([this] { return x("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                                          std::string::npos; }))
-        << slurp(dir / "openbox.txt");
+    ASSERT_TRUE(waitUntil([this] {
+      return x("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    })) << slurp(dir / "openbox.txt");
   }
 
   void TearDown() override {

@@ -30,8 +30,8 @@ TEST(RunOptions, DefaultsWithoutFlags) {
 
 TEST(RunOptions, ReadsEveryFlag) {
   const eng::RunOptions options =
-      parsed({"--headless", "--frames", "120", "--window", "720x1560", "--docs", "/tmp/d", "--seed",
-              "4294967295", "--screenshot", "out.png", "--resources", "/r", "--input", "taps.txt"});
+      parsed({"--headless", "--frames", "120", "--window", "720x1560", "--docs", "/tmp/d", "--seed", "4294967295",
+              "--screenshot", "out.png", "--resources", "/r", "--input", "taps.txt"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.window.width, 720);

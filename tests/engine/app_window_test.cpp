@@ -14,8 +14,7 @@ TEST(AppWindow, ResizeAndF11FollowTheWindow) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   eng::AppConfig config;
   auto created = eng::App::create(config);
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created))
-      << std::get<std::string>(created);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
   eng::App& app = *std::get<std::unique_ptr<eng::App>>(created);
   EXPECT_FALSE(app.clock().isVirtual());
   EXPECT_EQ(app.display().screen().windowWidth(), 640);
@@ -69,8 +68,7 @@ TEST(AppWindow, ResizesKeepWhatTheSceneLaidOutInViewUntilTheNextSceneIsBuilt) {
   eng::AppConfig config;
   config.window = {800, 900};
   auto created = eng::App::create(config);
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created))
-      << std::get<std::string>(created);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
   eng::App& app = *std::get<std::unique_ptr<eng::App>>(created);
   eng::Display& display = app.display();
   std::vector<eng::Bounds> built;

@@ -43,8 +43,7 @@ TEST_F(AudioChannels, MissingFileGivesAnEmptyHandleThatPlaysNothing) {
   EXPECT_FALSE(found.empty());
   EXPECT_TRUE(audio.isLoaded(found));
   EXPECT_TRUE(audio.sounding().empty());
-  EXPECT_EQ(audio.callsOf<Loaded>().front(),
-            (Loaded{eng::SoundKind::stream, "music/none.mp3", Sound{}}));
+  EXPECT_EQ(audio.callsOf<Loaded>().front(), (Loaded{eng::SoundKind::stream, "music/none.mp3", Sound{}}));
 }
 
 TEST_F(AudioChannels, StaleHandleNeverStopsTheChannelThatReusedItsSlot) {

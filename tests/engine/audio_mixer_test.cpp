@@ -60,8 +60,8 @@ class MixerAudio : public ::testing::Test {
   static bool waitForSilence(const Channel& channel) {
     const auto deadline = std::chrono::steady_clock::now() + 3s;
     while (std::chrono::steady_clock::now() < deadline) {
-      const bool sounding = channel.slot == eng::kStreamSlot ? Mix_PlayingMusic() != 0
-                                                             : Mix_Playing(channel.slot - 1) != 0;
+      const bool sounding =
+          channel.slot == eng::kStreamSlot ? Mix_PlayingMusic() != 0 : Mix_Playing(channel.slot - 1) != 0;
       if (!sounding) return true;
       std::this_thread::sleep_for(5ms);
     }
@@ -80,9 +80,9 @@ TEST_F(MixerAudio, EndNoticeArrivesOnlyThroughPumpOnTheMainThread) {
     int completed = 0;
     std::optional<std::thread::id> thread;
     const auto channel = audio->play(sound, {.onComplete = [&] {
-                                               ++completed;
-                                               thread = std::this_thread::get_id();
-                                             }});
+                                       ++completed;
+                                       thread = std::this_thread::get_id();
+                                     }});
     ASSERT_TRUE(channel);
     ASSERT_TRUE(waitForSilence(*channel));
     std::this_thread::sleep_for(20ms);

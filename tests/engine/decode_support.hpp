@@ -128,11 +128,11 @@ inline void expectDrawn(const Picture& shot, int left, int top, int w, int h, Co
     for (int x = 0; x < w; ++x) {
       const Color want = over(expected(x, y), background);
       const Color got = shot.at(left + x, top + y);
-      const bool close = std::abs(want.r - got.r) <= 2 && std::abs(want.g - got.g) <= 2 &&
-                         std::abs(want.b - got.b) <= 2;
+      const bool close =
+          std::abs(want.r - got.r) <= 2 && std::abs(want.g - got.g) <= 2 && std::abs(want.b - got.b) <= 2;
       if (!close && ++wrong <= 3) {
-        ADD_FAILURE() << "at " << x << "," << y << ": drawn " << int(got.r) << " " << int(got.g) << " "
-                      << int(got.b) << ", wanted " << int(want.r) << " " << int(want.g) << " " << int(want.b);
+        ADD_FAILURE() << "at " << x << "," << y << ": drawn " << int(got.r) << " " << int(got.g) << " " << int(got.b)
+                      << ", wanted " << int(want.r) << " " << int(want.g) << " " << int(want.b);
       }
     }
   }

@@ -7,11 +7,8 @@ namespace {
 
 TEST(Device, PlatformNamesAreTheOnesTheGameChecks) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Android", "Android"},
-      {"iOS", "iPhone OS"},
-      {"Linux", "Linux"},
-      {"Windows", "Windows"},
-      {"Mac OS X", "Mac OS X"},
+      {"Android", "Android"}, {"iOS", "iPhone OS"},     {"Linux", "Linux"},
+      {"Windows", "Windows"}, {"Mac OS X", "Mac OS X"},
   };
   for (const auto& [sdl, expected] : cases) EXPECT_EQ(eng::platformNameFor(sdl), expected) << sdl;
 }

@@ -18,7 +18,8 @@ const double kHalfDiag45 = 75 / std::sqrt(2.0);  // (100 + 50) / 2 / sqrt(2)
 std::vector<BoundsCase> boundsCases() {
   return {
       {"rect made at a position is placed by its top-left corner",
-       [](Display& d) { return d.newRect(10, 20, 100, 50); }, {10, 20, 110, 70}},
+       [](Display& d) { return d.newRect(10, 20, 100, 50); },
+       {10, 20, 110, 70}},
       {"x and y then address the centre",
        [](Display& d) {
          auto r = d.newRect(10, 20, 100, 50);
@@ -99,8 +100,7 @@ std::vector<BoundsCase> boundsCases() {
          return g;
        },
        {30, 40, 30, 40}},
-      {"circle is centred on its position",
-       [](Display& d) { return d.newCircle(50, 60, 30); }, {20, 30, 80, 90}},
+      {"circle is centred on its position", [](Display& d) { return d.newCircle(50, 60, 30); }, {20, 30, 80, 90}},
       {"line covers its points",
        [](Display& d) {
          auto l = d.newLine(10, 90, 70, 30);
@@ -116,7 +116,8 @@ std::vector<BoundsCase> boundsCases() {
        },
        {-200, -5, 200, 5}},
       {"rounded rect made at a position",
-       [](Display& d) { return d.newRoundedRect(5, 6, 400, 100, 15); }, {5, 6, 405, 106}},
+       [](Display& d) { return d.newRoundedRect(5, 6, 400, 100, 15); },
+       {5, 6, 405, 106}},
   };
 }
 

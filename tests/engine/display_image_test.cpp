@@ -24,12 +24,11 @@ TEST_F(DisplayImage, VariantFollowsPixelsPerUnit) {
   };
   // Window sizes and their pixels per unit: 0.5, 0.7, 0.75, 1, 1.125
   // (a 720 x 1560 phone), 1.4, 1.5, 1.6875 (1080 x 2340), 2.
-  for (const Case c : {Case{320, 480, 20}, Case{448, 672, 20}, Case{480, 720, 40},
-                       Case{640, 960, 40}, Case{720, 1560, 40}, Case{896, 1344, 40},
-                       Case{960, 1440, 80}, Case{1080, 2340, 80}, Case{1280, 1920, 80}}) {
+  for (const Case c :
+       {Case{320, 480, 20}, Case{448, 672, 20}, Case{480, 720, 40}, Case{640, 960, 40}, Case{720, 1560, 40},
+        Case{896, 1344, 40}, Case{960, 1440, 80}, Case{1080, 2340, 80}, Case{1280, 1920, 80}}) {
     open(c.w, c.h);
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " ppu "
-                                    << display().screen().pixelsPerUnit());
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " ppu " << display().screen().pixelsPerUnit());
     auto img = display().newImageRect("art/ui/btn.png", 100, 50);
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->texture()->width(), c.expectedTextureWidth);

@@ -21,8 +21,7 @@ TEST(DisplayScreen, LetterboxMetricsForManyWindows) {
            {"content size", 640, 960, 1, 0, 0, 640, 960},
            {"19.5:9 phone", 720, 1560, 1.125, 0, tallMargin, 640, 1560 / 1.125},
            {"19.5:9 phone, denser", 1080, 2340, 1.6875, 0, tallMargin, 640, 2340 / 1.6875},
-           {"wide desktop window", 1920, 1080, 1.125, -(1920 - 720) / 2 / 1.125, 0,
-            1920 / 1.125, 960},
+           {"wide desktop window", 1920, 1080, 1.125, -(1920 - 720) / 2 / 1.125, 0, 1920 / 1.125, 960},
            {"small and exact", 320, 480, 0.5, 0, 0, 640, 960},
        }) {
     SCOPED_TRACE(c.name);

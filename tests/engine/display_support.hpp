@@ -22,8 +22,7 @@ inline constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuS
 inline constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Writes a w x h PNG whose pixel (x, y) is colorAt(x, y).
-inline void writePng(const std::filesystem::path& file, int w, int h,
-                     const std::function<Color(int, int)>& colorAt) {
+inline void writePng(const std::filesystem::path& file, int w, int h, const std::function<Color(int, int)>& colorAt) {
   std::filesystem::create_directories(file.parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);

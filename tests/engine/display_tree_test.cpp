@@ -22,8 +22,8 @@ TEST_F(DisplayTree, AlphaIsClampedOnEverySet) {
     double expected;
   };
   auto r = display().newRect(0, 0, 1, 1);
-  for (const Case c : {Case{-0.5, 0}, Case{0.25, 0.25}, Case{1 / 255.0, 1 / 255.0}, Case{1.7, 1},
-                       Case{0, 0}, Case{1, 1}}) {
+  for (const Case c :
+       {Case{-0.5, 0}, Case{0.25, 0.25}, Case{1 / 255.0, 1 / 255.0}, Case{1.7, 1}, Case{0, 0}, Case{1, 1}}) {
     r->setAlpha(c.set);
     EXPECT_DOUBLE_EQ(r->alpha(), c.expected) << c.set;
   }

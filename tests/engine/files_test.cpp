@@ -118,9 +118,7 @@ TEST(Documents, WriteCreatesAndReplacesLeavingNoTemporary) {
   ASSERT_TRUE(documents.write("record.txt", ""));
   EXPECT_EQ(temp.read("record.txt"), "");
 
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(Documents, FailedWriteKeepsThePreviousFileWholeAndNamesTheStepThatFailed) {
@@ -149,7 +147,8 @@ TEST(Documents, WriteMakesItsTemporaryFileAnewWhateverStandsThere) {
     void (*plant)(const std::filesystem::path& temporary, const std::filesystem::path& victim);
   } cases[] = {
       {"a link", [](const auto& t, const auto& v) { std::filesystem::create_symlink(v, t); }},
-      {"a dangling link", [](const auto& t, const auto& v) { std::filesystem::create_symlink(v.string() + ".new", t); }},
+      {"a dangling link",
+       [](const auto& t, const auto& v) { std::filesystem::create_symlink(v.string() + ".new", t); }},
       {"a hard link", [](const auto& t, const auto& v) { std::filesystem::create_hard_link(v, t); }},
       {"a stale file", [](const auto& t, const auto&) { std::ofstream(t) << "left by a killed save"; }},
   };

@@ -152,8 +152,7 @@ TEST_F(InputFromSdl, AKeyFedFromInsideAListenerReachesEveryListener) {
   }
   push(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
   app().tick();
-  EXPECT_EQ(heard, (std::vector<SDL_Scancode>{SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_A,
-                                              SDL_SCANCODE_SPACE}));
+  EXPECT_EQ(heard, (std::vector<SDL_Scancode>{SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_A, SDL_SCANCODE_SPACE}));
 }
 
 TEST_F(InputFromSdl, HeldKeyRepeatsAndRemovedListenersHearNothing) {
@@ -181,9 +180,8 @@ TEST_F(InputFromSdl, SuspendAndResumeArriveOnceEachAndCancelTouches) {
     log.push_back(e.phase == TouchPhase::cancelled ? "touch cancelled" : "touch");
     return true;
   });
-  const SystemListenerHandle handle = input().systemNotices().addListener([&](SystemNotice n) {
-    log.push_back(n == SystemNotice::suspend ? "suspend" : "resume");
-  });
+  const SystemListenerHandle handle = input().systemNotices().addListener(
+      [&](SystemNotice n) { log.push_back(n == SystemNotice::suspend ? "suspend" : "resume"); });
 
   push(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5));
   app().tick();
@@ -224,10 +222,9 @@ TEST_F(InputFromSdl, StandInKeysGiveTheGyroscopeRateWhileHeld) {
     double rate;
   };
   const Step steps[] = {
-      {SDL_KEYDOWN, SDL_SCANCODE_RIGHT, 1},  {SDL_KEYUP, SDL_SCANCODE_RIGHT, 0},
-      {SDL_KEYDOWN, SDL_SCANCODE_LEFT, -1},  {SDL_KEYDOWN, SDL_SCANCODE_A, -1},
-      {SDL_KEYUP, SDL_SCANCODE_LEFT, -1},    {SDL_KEYDOWN, SDL_SCANCODE_D, 0},
-      {SDL_KEYUP, SDL_SCANCODE_A, 1},        {SDL_KEYUP, SDL_SCANCODE_D, 0},
+      {SDL_KEYDOWN, SDL_SCANCODE_RIGHT, 1}, {SDL_KEYUP, SDL_SCANCODE_RIGHT, 0}, {SDL_KEYDOWN, SDL_SCANCODE_LEFT, -1},
+      {SDL_KEYDOWN, SDL_SCANCODE_A, -1},    {SDL_KEYUP, SDL_SCANCODE_LEFT, -1}, {SDL_KEYDOWN, SDL_SCANCODE_D, 0},
+      {SDL_KEYUP, SDL_SCANCODE_A, 1},       {SDL_KEYUP, SDL_SCANCODE_D, 0},
   };
   app().tick();
   for (const Step& s : steps) {

@@ -10,8 +10,8 @@
 namespace {
 
 TEST(Json, ParseGivesNothingForTextThatIsNotOneValue) {
-  for (const std::string text : {"", "   ", "{", "{\"money\": 5", "not json", "{} {}", "{\"a\":1,}",
-                                 "[1, 2", "\"\xff\xfe\""}) {
+  for (const std::string text :
+       {"", "   ", "{", "{\"money\": 5", "not json", "{} {}", "{\"a\":1,}", "[1, 2", "\"\xff\xfe\""}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(eng::parseJson(text));
   }

@@ -18,9 +18,7 @@ std::vector<int> draws(eng::Random& random, int m, int n, int count) {
 }
 
 TEST(SeededRandom, BothEndsAreIncludedAndNothingBeyond) {
-  const struct {
-    int m, n;
-  } ranges[] = {{1, 3}, {-2, 2}, {3, 1}, {7, 7}};
+  const struct { int m, n; } ranges[] = {{1, 3}, {-2, 2}, {3, 1}, {7, 7}};
   eng::SeededRandom random{7};
   for (const auto& range : ranges) {
     SCOPED_TRACE(testing::Message() << range.m << ".." << range.n);

@@ -23,7 +23,10 @@ TEST_F(RenderAllocations, SteadyFramesAllocateNothing) {
   line->append(200, 50);
   auto text = display().newText({.text = "1234 ft", .left = 400, .top = 20, .fontSize = 32});
   auto boxed = display().newText({.text = "A hint that wraps over two lines or more",
-                                  .left = 40, .top = 800, .width = 365, .height = 60,
+                                  .left = 40,
+                                  .top = 800,
+                                  .width = 365,
+                                  .height = 60,
                                   .fontSize = 26});
 
   display().render();

@@ -80,8 +80,8 @@ TEST_F(RenderCover, WhatAnOpaqueWindowWidePictureHidesIsNotDrawn) {
     // Once drawn, the picture's texture keeps the mode it was last drawn in.
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
     SDL_GetTextureBlendMode(cover->texture()->sdl(), &mode);
-    const bool unblended = c.file == std::string("backdrop.png") && c.alpha * c.groupAlpha == 1 &&
-                           c.mode == BlendMode::Normal;
+    const bool unblended =
+        c.file == std::string("backdrop.png") && c.alpha * c.groupAlpha == 1 && c.mode == BlendMode::Normal;
     EXPECT_EQ(mode == SDL_BLENDMODE_NONE, unblended);
   }
 }

@@ -27,9 +27,8 @@ class RenderScene : public DisplayTest {
  protected:
   // A small scene exercising each way of drawing; positions are checked below.
   void build(Display& d) {
-    writePng(dir() / "art/halves.png", 20, 10, [](int x, int) {
-      return x < 10 ? Color::rgba(0, 255, 0) : Color::rgba(0, 0, 255);
-    });
+    writePng(dir() / "art/halves.png", 20, 10,
+             [](int x, int) { return x < 10 ? Color::rgba(0, 255, 0) : Color::rgba(0, 0, 255); });
     writeSolidPng(dir() / "art/white.png", 20, 20, Color::rgba(255, 255, 255));
     d.setBackgroundColor(kBackground);
 

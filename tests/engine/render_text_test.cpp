@@ -69,12 +69,20 @@ TEST_F(RenderText, TextsWithRoomRedrawInPlaceWhatANewTextWouldDraw) {
   };
   const TextOptions line{
       .text = {}, .left = 33, .top = 40, .fontSize = 32, .align = TextAlign::Right, .room = "99999 ft"};
-  const TextOptions box{.text = {}, .left = 20, .top = 300, .width = 365, .height = 60, .fontSize = 26,
-                        .align = TextAlign::Center, .room = std::string(96, ' ')};
+  const TextOptions box{.text = {},
+                        .left = 20,
+                        .top = 300,
+                        .width = 365,
+                        .height = 60,
+                        .fontSize = 26,
+                        .align = TextAlign::Center,
+                        .room = std::string(96, ' ')};
   const Case cases[] = {
       {"a line", 640, line, {"12345 ft", "7 ft", "", "301 ft"}},
       {"a line on a dense screen", 1280, line, {"12345 ft", "7 ft"}},
-      {"a box", 640, box,
+      {"a box",
+       640,
+       box,
        {"A hint that wraps over two lines or more", "Short", "Three lines of it: one two three four five six"}},
   };
   for (const Case& c : cases) {
@@ -117,13 +125,20 @@ TEST_F(RenderText, CountersDrawEachValueWhereAFreshLineWould) {
     int windowWidth;
     std::string font;
   };
-  const Case cases[] = {{"plain", 640, Fonts::kSystem}, {"bold", 640, "Bold"}, {"a dense screen", 1280, Fonts::kSystem}};
+  const Case cases[] = {
+      {"plain", 640, Fonts::kSystem}, {"bold", 640, "Bold"}, {"a dense screen", 1280, Fonts::kSystem}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open(c.windowWidth, c.windowWidth * 3 / 2);
     display().fonts().registerFont("Bold", kDejaVuBold);
-    const TextOptions options{.text = "0 ft", .left = 33, .top = 40, .font = c.font, .fontSize = 32,
-                              .align = TextAlign::Right, .room = "99999 ft", .counter = true};
+    const TextOptions options{.text = "0 ft",
+                              .left = 33,
+                              .top = 40,
+                              .font = c.font,
+                              .fontSize = 32,
+                              .align = TextAlign::Right,
+                              .room = "99999 ft",
+                              .counter = true};
     auto counter = display().newText(options);
     for (const std::string value : {"12345 ft", "7 ft", "", "90210 ft", "n/a ft"}) {
       counter->setText(value);
@@ -176,8 +191,7 @@ TEST_F(RenderText, FontNamesFallBackToTheDefaultFile) {
 
 TEST_F(RenderText, WrappedTextKeepsItsBoxAndAlignsItsLines) {
   const std::string words = "one two three four five six seven eight nine ten";
-  auto wrapped =
-      display().newText({.text = words, .left = 0, .top = 0, .width = 200, .fontSize = 26});
+  auto wrapped = display().newText({.text = words, .left = 0, .top = 0, .width = 200, .fontSize = 26});
   auto single = display().newText({.text = "one", .fontSize = 26});
   EXPECT_DOUBLE_EQ(wrapped->width(), 200);
   EXPECT_GE(wrapped->height(), 3 * single->height());
@@ -188,8 +202,7 @@ TEST_F(RenderText, WrappedTextKeepsItsBoxAndAlignsItsLines) {
   wrapped->removeSelf();
   single->removeSelf();
 
-  auto boxed = display().newText(
-      {.text = words, .left = 0, .top = 0, .width = 365, .height = 60, .fontSize = 26});
+  auto boxed = display().newText({.text = words, .left = 0, .top = 0, .width = 365, .height = 60, .fontSize = 26});
   EXPECT_DOUBLE_EQ(boxed->height(), 60);
   EXPECT_DOUBLE_EQ(boxed->width(), 365);
   boxed->removeSelf();
@@ -201,10 +214,9 @@ TEST_F(RenderText, WrappedTextKeepsItsBoxAndAlignsItsLines) {
   };
   // "Hi" in a 400 wide box from x 100: ink near the left edge, the middle or
   // the right edge.
-  for (const Case c : {Case{TextAlign::Left, 100, 200}, Case{TextAlign::Center, 250, 350},
-                       Case{TextAlign::Right, 400, 500}}) {
-    auto t = display().newText(
-        {.text = "Hi", .left = 100, .top = 100, .width = 400, .fontSize = 30, .align = c.align});
+  for (const Case c :
+       {Case{TextAlign::Left, 100, 200}, Case{TextAlign::Center, 250, 350}, Case{TextAlign::Right, 400, 500}}) {
+    auto t = display().newText({.text = "Hi", .left = 100, .top = 100, .width = 400, .fontSize = 30, .align = c.align});
     const Lit lit = litPixels(*shot());
     EXPECT_GE(lit.xMin, c.inkLeftMin) << int(c.align);
     EXPECT_LE(lit.xMax, c.inkRightMax) << int(c.align);

@@ -18,8 +18,7 @@ using Log = std::vector<std::string>;
 class RecordingScene : public eng::Scene {
  public:
   using Actions = std::map<std::string, std::function<void()>>;
-  RecordingScene(std::string name, Log& log, Actions& actions)
-      : name_(std::move(name)), log_(log), actions_(actions) {}
+  RecordingScene(std::string name, Log& log, Actions& actions) : name_(std::move(name)), log_(log), actions_(actions) {}
 
   void create(const eng::Ref<eng::Group>& view) override {
     EXPECT_EQ(view->numChildren(), 0u) << "a fresh view";

@@ -38,8 +38,7 @@ SheetDef blocks() {
 class SpritePlayback : public ::testing::Test {
  protected:
   void SetUp() override {
-    writePng(folder.path() / "art/test/blocks@0_75.png", 40, 10,
-             [](int x, int) { return kColours[x / 10]; });
+    writePng(folder.path() / "art/test/blocks@0_75.png", 40, 10, [](int x, int) { return kColours[x / 10]; });
     app = headlessApp(640, 960, folder.path());
     ASSERT_TRUE(app);
     app->display().setBackgroundColor(kBackground);
@@ -74,9 +73,8 @@ TEST_F(SpritePlayback, FramesFollowTheClockForRepeatingAndOnceSets) {
     int frame;
   };
   const Case cases[] = {
-      {"spin", 0, 1},   {"spin", 49, 1},  {"spin", 50, 2},  {"spin", 199, 4},
-      {"spin", 200, 1}, {"spin", 1234, 1}, {"spin", 1260, 2},
-      {"pop", 0, 1},    {"pop", 99, 1},   {"pop", 100, 2},  {"pop", 250, 3}, {"pop", 5000, 3},
+      {"spin", 0, 1},    {"spin", 49, 1}, {"spin", 50, 2}, {"spin", 199, 4}, {"spin", 200, 1}, {"spin", 1234, 1},
+      {"spin", 1260, 2}, {"pop", 0, 1},   {"pop", 99, 1},  {"pop", 100, 2},  {"pop", 250, 3},  {"pop", 5000, 3},
   };
   const std::optional<SpriteFactory> factory = sprites->newFactory("art.test.blocks@0_75");
   ASSERT_TRUE(factory);

@@ -61,8 +61,8 @@ TEST_F(TimersFixture, CallbacksMakeAndCancelTimers) {
   eng::TimerHandle victim;
   timers.after(10, [&] {
     fired.push_back("first");
-    timers.cancel(victim);                       // due in this same step: must not fire
-    timers.after(0, record("made-inside"));      // already due, but waits for the next step
+    timers.cancel(victim);                   // due in this same step: must not fire
+    timers.after(0, record("made-inside"));  // already due, but waits for the next step
   });
   victim = timers.after(10, record("victim"));
   step(10);

@@ -222,10 +222,10 @@ TEST_F(TouchDispatch, AListenerFeedingATouchIsSafeWhereverItListens) {
       return false;
     });
     touch.feed(TouchPhase::began, 1, {10, 10});
-    const Log onObject{"feeder 1 began", "feeder 2 began", "below began", "app 2 began",
-                     "feeder 2 ended", "below ended", "app 2 ended", "below began", "app 1 began"};
+    const Log onObject{"feeder 1 began", "feeder 2 began", "below began", "app 2 began", "feeder 2 ended",
+                       "below ended",    "app 2 ended",    "below began", "app 1 began"};
     const Log onApp{"below began", "feeder 1 began", "below began", "feeder 2 began", "app 2 began",
-                  "below ended", "feeder 2 ended", "app 2 ended", "app 1 began"};
+                    "below ended", "feeder 2 ended", "app 2 ended", "app 1 began"};
     EXPECT_EQ(log, appWide ? onApp : onObject);
     touch.removeListener(feeding);
     touch.removeListener(last);

@@ -23,12 +23,12 @@ TEST(Easing, CurvesHaveTheirShapes) {
   };
   const Case cases[] = {
       {Easing::linear, 0.25, 0.25},
-      {Easing::outExpo, 0.1, 0.5},           // 1 - 2^-1
+      {Easing::outExpo, 0.1, 0.5},  // 1 - 2^-1
       {Easing::outExpo, 0.5, 1.0 - 1.0 / 32.0},
-      {Easing::inExpo, 0.9, 0.5},            // 2^-1
+      {Easing::inExpo, 0.9, 0.5},  // 2^-1
       {Easing::inExpo, 0.5, 1.0 / 32.0},
-      {Easing::outBounce, 1.0 / 2.75, 1.0},  // first landing
-      {Easing::outBounce, 1.5 / 2.75, 0.75}, // top of the first bounce
+      {Easing::outBounce, 1.0 / 2.75, 1.0},   // first landing
+      {Easing::outBounce, 1.5 / 2.75, 0.75},  // top of the first bounce
       {Easing::outBounce, 2.25 / 2.75, 0.9375},
   };
   for (const Case& c : cases) {

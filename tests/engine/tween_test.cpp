@@ -36,8 +36,8 @@ TEST_F(TweensFixture, EveryEasingIsTimeBasedAndEndsExactly) {
     object->setRotation(0);
     int completions = 0;
     const double start = clock.now();
-    tweens.to(object, {.x = 110.3, .rotation = -33.3, .time = 100, .easing = easing,
-                       .onComplete = [&] { ++completions; }});
+    tweens.to(object,
+              {.x = 110.3, .rotation = -33.3, .time = 100, .easing = easing, .onComplete = [&] { ++completions; }});
     // Steps of 7 ms: the one at 98 ms is short of the end, the one at 105 ms is past it.
     for (int i = 0; i < 14; ++i) {
       step(7);
@@ -58,8 +58,8 @@ TEST_F(TweensFixture, EveryEasingIsTimeBasedAndEndsExactly) {
 
 TEST_F(TweensFixture, DelayedTweenTakesStartValuesWhenItsDelayEnds) {
   object->setX(0);
-  tweens.to(object, {.x = 100, .time = 100, .delay = 100, .onStart = record("start"),
-                     .onComplete = record("complete")});
+  tweens.to(object,
+            {.x = 100, .time = 100, .delay = 100, .onStart = record("start"), .onComplete = record("complete")});
   step(50);
   EXPECT_EQ(object->x(), 0);
   object->setX(40);  // moved during the delay
@@ -77,8 +77,7 @@ TEST_F(TweensFixture, TweensOnDifferentPropertiesRunTogetherAndCancelAlone) {
   object->setAlpha(0);
   object->setScale(0.1, 0.1);
   const eng::TweenHandle fade = tweens.to(object, {.alpha = 1, .time = 500, .onComplete = record("fade")});
-  tweens.to(object, {.xScale = 1, .yScale = 1, .time = 500, .easing = Easing::outBounce,
-                     .onComplete = record("grow")});
+  tweens.to(object, {.xScale = 1, .yScale = 1, .time = 500, .easing = Easing::outBounce, .onComplete = record("grow")});
   step(250);
   EXPECT_DOUBLE_EQ(object->alpha(), 0.5);
   EXPECT_TRUE(tweens.cancel(fade));
@@ -91,11 +90,9 @@ TEST_F(TweensFixture, TweensOnDifferentPropertiesRunTogetherAndCancelAlone) {
 }
 
 TEST_F(TweensFixture, RemovedOrDroppedTargetStopsWithoutCallingBack) {
-  const eng::TweenHandle removed =
-      tweens.to(object, {.x = 100, .time = 100, .onComplete = record("removed")});
+  const eng::TweenHandle removed = tweens.to(object, {.x = 100, .time = 100, .onComplete = record("removed")});
   eng::Ref<eng::Group> loose = eng::Group::create();
-  const eng::TweenHandle dropped =
-      tweens.to(loose, {.alpha = 0, .time = 100, .onComplete = record("dropped")});
+  const eng::TweenHandle dropped = tweens.to(loose, {.alpha = 0, .time = 100, .onComplete = record("dropped")});
   eng::Ref<eng::Group> delayed = eng::Group::create();
   stage->insert(delayed);
   tweens.to(delayed, {.y = 5, .time = 10, .delay = 50, .onStart = record("delayed")});
@@ -134,10 +131,13 @@ TEST_F(TweensFixture, ChainedFromCompletionKeepsStepsApart) {
 TEST_F(TweensFixture, ZeroTimeAndCancelInOnStart) {
   tweens.to(object, {.x = 7, .time = 0, .onComplete = record("instant")});
   eng::TweenHandle self;
-  self = tweens.to(object, {.y = 9, .time = 100, .onStart = [&] {
-                              calls.push_back("start");
-                              tweens.cancel(self);
-                            },
+  self = tweens.to(object, {.y = 9,
+                            .time = 100,
+                            .onStart =
+                                [&] {
+                                  calls.push_back("start");
+                                  tweens.cancel(self);
+                                },
                             .onComplete = record("never")});
   step(1);
   EXPECT_EQ(object->x(), 7);

@@ -22,13 +22,20 @@ const eng::DeviceInfo kDesktop{"Linux", "device", "x86_64"};
 const eng::DeviceInfo kAndroid{"Android", "device", "Pixel"};
 
 const char* const kSoundFiles[] = {
-    "sound/music/Menu-Song-Loop.mp3", "sound/music/Game-Play-Song-Loop.mp3",
-    "sound/sfx/brakes.mp3",           "sound/sfx/collide1.mp3",
-    "sound/sfx/collide2.mp3",         "sound/sfx/engine_start1.mp3",
-    "sound/sfx/engine_start2.mp3",    "sound/sfx/hit1.mp3",
-    "sound/sfx/hit2.mp3",             "sound/sfx/squeal.mp3",
-    "sound/sfx/Car-Turning-SFX.mp3",  "sound/sfx/Water-Draining-SFX.mp3",
-    "sound/sfx/Coin-Collection-SFX.mp3", "sound/sfx/camera.mp3",
+    "sound/music/Menu-Song-Loop.mp3",
+    "sound/music/Game-Play-Song-Loop.mp3",
+    "sound/sfx/brakes.mp3",
+    "sound/sfx/collide1.mp3",
+    "sound/sfx/collide2.mp3",
+    "sound/sfx/engine_start1.mp3",
+    "sound/sfx/engine_start2.mp3",
+    "sound/sfx/hit1.mp3",
+    "sound/sfx/hit2.mp3",
+    "sound/sfx/squeal.mp3",
+    "sound/sfx/Car-Turning-SFX.mp3",
+    "sound/sfx/Water-Draining-SFX.mp3",
+    "sound/sfx/Coin-Collection-SFX.mp3",
+    "sound/sfx/camera.mp3",
 };
 
 // The manager as start-up leaves it, over the recording backend and a folder holding every file
@@ -119,8 +126,8 @@ TEST_F(AudioManager, MenuMusicStopsBeforeTheGameMusicStarts) {
   ASSERT_NE(menuStopped, calls.end());
   EXPECT_LT(menuStopped, gameStarted);
   EXPECT_EQ(std::get<Played>(*gameStarted).volume, 0.5f);
-  EXPECT_EQ(audio->sounding(), (std::vector<std::string>{"sound/music/Game-Play-Song-Loop.mp3",
-                                                         "sound/sfx/engine_start2.mp3"}));
+  EXPECT_EQ(audio->sounding(),
+            (std::vector<std::string>{"sound/music/Game-Play-Song-Loop.mp3", "sound/sfx/engine_start2.mp3"}));
 }
 
 TEST_F(AudioManager, EffectsPlayOnlyFromTheGameplayGroup) {
@@ -149,7 +156,9 @@ TEST_F(AudioManager, ANameWithoutARememberedChannelAddressesEveryChannel) {
   const Case cases[] = {
       {"stopMusic", "bg", true, [](rw::SoundManager& m) { m.stopMusic("bg"); }, stopped},
       {"stopMusic with fade", "bg", true, [](rw::SoundManager& m) { m.stopMusic("bg", true); },
-       [](Target t) -> AudioCall { return FadedOut{t, 500}; }},
+       [](Target t) -> AudioCall {
+         return FadedOut{t, 500};
+       }},
       {"pauseMusic", "bg", true, [](rw::SoundManager& m) { m.pauseMusic("bg"); }, paused},
       {"resumeMusic", "bg", true, [](rw::SoundManager& m) { m.resumeMusic("bg"); }, resumed},
       {"stopEffect", "brakes", false, [](rw::SoundManager& m) { m.stopEffect("brakes"); }, stopped},
@@ -202,12 +211,30 @@ TEST_F(AudioManager, MutingSetsZeroAndUnmutingSetsFullVolume) {
       {"muteAll", [](rw::SoundManager& m) { m.muteAll(); }, 0, 0, true, true},
       {"muteMusic", [](rw::SoundManager& m) { m.muteMusic(); }, 0, 0.5f, true, false},
       {"muteEffects", [](rw::SoundManager& m) { m.muteEffects(); }, 0.5f, 0, false, true},
-      {"muteAll, unmuteAll", [](rw::SoundManager& m) { m.muteAll(); m.unmuteAll(); }, 1, 1, true, true},
-      {"muteAll, unmuteMusic", [](rw::SoundManager& m) { m.muteAll(); m.unmuteMusic(); }, 1, 0, true, true},
-      {"muteMusic, unmuteMusic", [](rw::SoundManager& m) { m.muteMusic(); m.unmuteMusic(); }, 1, 0.5f,
-       true, false},
-      {"muteEffects, unmuteEffects", [](rw::SoundManager& m) { m.muteEffects(); m.unmuteEffects(); }, 0.5f,
-       1, false, true},
+      {"muteAll, unmuteAll",
+       [](rw::SoundManager& m) {
+         m.muteAll();
+         m.unmuteAll();
+       },
+       1, 1, true, true},
+      {"muteAll, unmuteMusic",
+       [](rw::SoundManager& m) {
+         m.muteAll();
+         m.unmuteMusic();
+       },
+       1, 0, true, true},
+      {"muteMusic, unmuteMusic",
+       [](rw::SoundManager& m) {
+         m.muteMusic();
+         m.unmuteMusic();
+       },
+       1, 0.5f, true, false},
+      {"muteEffects, unmuteEffects",
+       [](rw::SoundManager& m) {
+         m.muteEffects();
+         m.unmuteEffects();
+       },
+       0.5f, 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,12 +273,11 @@ TEST_F(AudioManager, DisabledSoundsDoNotStartButPlayingOnesGoOn) {
     bool effectsPlay;
   };
   const Case cases[] = {
-      {"all", [](rw::SoundManager& m) { m.disableAll(); }, [](rw::SoundManager& m) { m.enableAll(); }, false,
+      {"all", [](rw::SoundManager& m) { m.disableAll(); }, [](rw::SoundManager& m) { m.enableAll(); }, false, false},
+      {"music", [](rw::SoundManager& m) { m.disableMusic(); }, [](rw::SoundManager& m) { m.enableMusic(); }, false,
+       true},
+      {"effects", [](rw::SoundManager& m) { m.disableEffects(); }, [](rw::SoundManager& m) { m.enableEffects(); }, true,
        false},
-      {"music", [](rw::SoundManager& m) { m.disableMusic(); }, [](rw::SoundManager& m) { m.enableMusic(); },
-       false, true},
-      {"effects", [](rw::SoundManager& m) { m.disableEffects(); },
-       [](rw::SoundManager& m) { m.enableEffects(); }, true, false},
       {"effects, enabled by enableAll", [](rw::SoundManager& m) { m.disableEffects(); },
        [](rw::SoundManager& m) { m.enableAll(); }, true, false},
   };
@@ -305,9 +331,9 @@ TEST_F(AudioManager, ReloadingAfterACrashStopsWhatStillSounds) {
   };
   const Case cases[] = {
       {"desktop", kDesktop, {}},
-      {"Android", kAndroid,
-       {"sound/sfx/engine_start2.mp3", "sound/sfx/brakes.mp3", "sound/sfx/brakes.mp3",
-        "sound/sfx/collide1.mp3"}},
+      {"Android",
+       kAndroid,
+       {"sound/sfx/engine_start2.mp3", "sound/sfx/brakes.mp3", "sound/sfx/brakes.mp3", "sound/sfx/collide1.mp3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -337,8 +363,7 @@ TEST_F(AudioManager, AndroidPlaysEffectsAsEventSoundsWithoutChannels) {
   }
   manager->playMusic(rw::sounds::bg);
   manager->playEffect(rw::sounds::coinCollect);
-  EXPECT_EQ(audio->callsOf<PlayedEvent>(),
-            (std::vector<PlayedEvent>{{"sound/sfx/Coin-Collection-SFX.mp3"}}));
+  EXPECT_EQ(audio->callsOf<PlayedEvent>(), (std::vector<PlayedEvent>{{"sound/sfx/Coin-Collection-SFX.mp3"}}));
   EXPECT_EQ(audio->callsOf<Played>().size(), 1u) << "only the music has a channel";
 
   audio->clearCalls();
@@ -424,11 +449,10 @@ TEST_F(AudioManager, FilesAreFolderAndNameOrTheNameAloneWithoutAFolder) {
   manager->init(std::nullopt, "sfx/");
   load(rw::groups::gameplay);
   const auto loaded = audio->callsOf<Loaded>();
-  EXPECT_NE(std::find_if(loaded.begin(), loaded.end(),
-                         [](const Loaded& l) { return l.path == "Game-Play-Song-Loop.mp3"; }),
-            loaded.end());
-  EXPECT_NE(std::find_if(loaded.begin(), loaded.end(),
-                         [](const Loaded& l) { return l.path == "sfx/brakes.mp3"; }),
+  EXPECT_NE(
+      std::find_if(loaded.begin(), loaded.end(), [](const Loaded& l) { return l.path == "Game-Play-Song-Loop.mp3"; }),
+      loaded.end());
+  EXPECT_NE(std::find_if(loaded.begin(), loaded.end(), [](const Loaded& l) { return l.path == "sfx/brakes.mp3"; }),
             loaded.end());
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/obstacle_support.hpp"
 #include "data/constants/constants.hpp"
 #include "engine/clock.hpp"
+#include "game/obstacle_support.hpp"
 #include "src/game/behavior/obstacles_hit_shapes.hpp"
 
 namespace rw::test {

@@ -50,8 +50,7 @@ class DebugTest : public eng::test::DisplayTest {
 TEST(DebugPrint, WritesTheErrorLine) {
   testing::internal::CaptureStdout();
   Debug::print("Trying to add non-vector to a vector");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "~~~!!!~~~Error: Trying to add non-vector to a vector~~~!!!~~~\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "~~~!!!~~~Error: Trying to add non-vector to a vector~~~!!!~~~\n");
 }
 
 TEST(DebugPrint, DumpsATableOneLinePerEntryWithoutFollowingReferences) {

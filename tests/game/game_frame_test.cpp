@@ -57,9 +57,9 @@ TEST_F(GameFrame, TheOvershootShiftsTheWorldBackAcrossToTheTurnsSide) {
   };
   const double o = 30;
   const Case cases[] = {
-      {270, 90, 0, o, 0, "0LEFT\n....north\n30???\n"},    {0, 90, 90, o, 0, "90LEFT\n....east\n30???\n"},
-      {90, 90, 180, o, 0, "180LEFT\n....south\n30???\n"}, {180, 90, 270, o, 0, "270LEFT\n....west\n30???\n"},
-      {90, -90, 0, -o, 0, "0RIGHT\n....north\n30???\n"},  {180, -90, 90, -o, 0, "90RIGHT\n....east\n30???\n"},
+      {270, 90, 0, o, 0, "0LEFT\n....north\n30???\n"},        {0, 90, 90, o, 0, "90LEFT\n....east\n30???\n"},
+      {90, 90, 180, o, 0, "180LEFT\n....south\n30???\n"},     {180, 90, 270, o, 0, "270LEFT\n....west\n30???\n"},
+      {90, -90, 0, -o, 0, "0RIGHT\n....north\n30???\n"},      {180, -90, 90, -o, 0, "90RIGHT\n....east\n30???\n"},
       {270, -90, 180, -o, 0, "180RIGHT\n....south\n30???\n"}, {0, -90, 270, -o, 0, "270RIGHT\n....west\n30???\n"},
   };
   startDriving();
@@ -132,7 +132,7 @@ TEST_F(GameFrame, TheVehicleIsHeldOnTheRoadAndTheTyresFollowIt) {
     double tyreX;
   };
   const Case cases[] = {
-      {450, 0, -600, 440}, {199, 0, -600, 200}, {300, -425, -600, 293},
+      {450, 0, -600, 440},   {199, 0, -600, 200}, {300, -425, -600, 293},
       {300, 425, -600, 307}, {300, -425, 0, 300}, {300, 0, -600, 300},
   };
   startDriving();
@@ -154,8 +154,8 @@ TEST_F(GameFrame, RequestsOfTheRoadWorldAreRelayedOnceInTheNextFrame) {
   g.sfxCoin = true;
   tick();
   tick();
-  EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"sound/sfx/Coin-Collection-SFX.mp3",
-                                                       "sound/sfx/Water-Draining-SFX.mp3"}));
+  EXPECT_EQ(effectsPlayed(),
+            (std::vector<std::string>{"sound/sfx/Coin-Collection-SFX.mp3", "sound/sfx/Water-Draining-SFX.mp3"}));
   EXPECT_FALSE(g.sfxCoin);
 
   // The widget spaces hints from the start of driving.

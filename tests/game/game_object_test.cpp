@@ -98,8 +98,10 @@ TEST_F(ObjectTest, TheImageTakesItsDrawnSizeOnlyWhenBothSidesAreGiven) {
     std::optional<double> w, h;
     double drawnW, drawnH;
   };
-  const Case cases[] = {{std::nullopt, std::nullopt, 64, 32}, {100, std::nullopt, 64, 32},
-                        {std::nullopt, 50, 64, 32},           {100, 50, 100, 50}};
+  const Case cases[] = {{std::nullopt, std::nullopt, 64, 32},
+                        {100, std::nullopt, 64, 32},
+                        {std::nullopt, 50, 64, 32},
+                        {100, 50, 100, 50}};
   for (const Case& c : cases) {
     ObjectRecord record = named("o");
     record.img = "art/tile.png";
@@ -247,20 +249,17 @@ TEST_F(ObjectTest, InitBhvrSetsALibraryUpOnFirstUseAndRunsEveryInitEachCall) {
   make(named("tyre", {{"rec", "a"}}))->initBhvr();
 
   EXPECT_EQ(bhvrMap().find("rec"), library);
-  EXPECT_EQ(calls(), (Calls{"van a.init", "van initOnly.init", "van a.init", "van initOnly.init",
-                            "tyre a.init"}));
+  EXPECT_EQ(calls(), (Calls{"van a.init", "van initOnly.init", "van a.init", "van initOnly.init", "tyre a.init"}));
 }
 
 TEST_F(ObjectTest, UnknownTypesAndKeysAreSkippedByEveryOperation) {
-  const auto object =
-      make(named("van", {{"nowhere", "a"}, {"rec", "missing"}, {"rec", "initOnly"}, {"rec", "a"}}));
+  const auto object = make(named("van", {{"nowhere", "a"}, {"rec", "missing"}, {"rec", "initOnly"}, {"rec", "a"}}));
   object->initBhvr();
   object->update(16);
   object->hide();
   object->cleanUp();
   EXPECT_EQ(bhvrMap().find("nowhere"), nullptr);
-  EXPECT_EQ(calls(), (Calls{"van initOnly.init", "van a.init", "van a.update 16", "van a.hide",
-                            "van a.cleanUp"}));
+  EXPECT_EQ(calls(), (Calls{"van initOnly.init", "van a.init", "van a.update 16", "van a.hide", "van a.cleanUp"}));
 }
 
 // A typo in the data gets one line where it is first met, naming the object;
@@ -302,9 +301,9 @@ TEST_F(ObjectTest, APausedObjectIsNotUpdatedButStillCleansUp) {
   object->update(24);
   object->cleanUp();
 
-  EXPECT_EQ(calls(), (Calls{"van a.init", "van steer.init", "van a.disable", "van steer.disable",
-                            "van a.enable", "van steer.enable", "van a.update 20",
-                            "van steer.update 20", "van a.cleanUp", "van steer.cleanUp"}));
+  EXPECT_EQ(calls(), (Calls{"van a.init", "van steer.init", "van a.disable", "van steer.disable", "van a.enable",
+                            "van steer.enable", "van a.update 20", "van steer.update 20", "van a.cleanUp",
+                            "van steer.cleanUp"}));
   EXPECT_TRUE(object->bhvrs.empty());
   EXPECT_TRUE(object->isReleased());
   EXPECT_EQ(object->parent(), nullptr);

@@ -11,8 +11,8 @@ using GameRescue = GameTest;
 bool coversScreen(eng::App& app, const eng::DisplayObject& object) {
   const eng::Screen& s = app.display().screen();
   const eng::Bounds b = object.contentBounds();
-  return b.xMin <= s.screenOriginX() && b.yMin <= s.screenOriginY() &&
-         b.xMax >= s.screenOriginX() + s.visibleWidth() && b.yMax >= s.screenOriginY() + s.visibleHeight();
+  return b.xMin <= s.screenOriginX() && b.yMin <= s.screenOriginY() && b.xMax >= s.screenOriginX() + s.visibleWidth() &&
+         b.yMax >= s.screenOriginY() + s.visibleHeight();
 }
 
 TEST_F(GameRescue, ABusPassGrantsItsBonusOnAFreshRoadAndDrivesOnAtThePreBrakeSpeed) {

@@ -13,8 +13,8 @@ TEST_F(GameRun, TutorialGatesTheRunUntilItIsCompletedAndSaved) {
   EXPECT_EQ(panelLog, std::vector<std::string>{"tutorial"});
   EXPECT_FALSE(game().runObjectsExist());
   // The music and the engine start play while the tutorial shows.
-  EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"sound/music/Game-Play-Song-Loop.mp3",
-                                                       "sound/sfx/engine_start2.mp3"}));
+  EXPECT_EQ(effectsPlayed(),
+            (std::vector<std::string>{"sound/music/Game-Play-Song-Loop.mp3", "sound/sfx/engine_start2.mp3"}));
   tickUntil(5000);
   EXPECT_TRUE(game().objects.empty());
 

@@ -16,9 +16,9 @@
 #include "engine/app.hpp"
 #include "engine/audio_recording.hpp"
 #include "engine/display_support.hpp"
-#include "src/common/player_data_file.hpp"
 #include "engine/input.hpp"
 #include "src/app/app_context.hpp"
+#include "src/common/player_data_file.hpp"
 #include "src/game/game.hpp"
 #include "support/scratch_dir.hpp"
 
@@ -123,16 +123,15 @@ class FakeRoadway : public FakeLibrary, public RoadwayHooks {
 };
 
 inline const BhvrLibraryEntry kFakeLibraries[] = {
-    {"basic", makeLibrary<FakeBasic>},         {"controls", makeLibrary<FakeControls>},
-    {"player", makeLibrary<FakePlayer>},       {"animation", makeLibrary<FakeAnimation>},
+    {"basic", makeLibrary<FakeBasic>},        {"controls", makeLibrary<FakeControls>},
+    {"player", makeLibrary<FakePlayer>},      {"animation", makeLibrary<FakeAnimation>},
     {"fd_roadway", makeLibrary<FakeRoadway>},
 };
 
 // A panel that notes that it was built and released.
 class FakePanel : public RunPanel {
  public:
-  FakePanel(Pass p, std::vector<std::string>& log, std::string name)
-      : RunPanel(p), log_(log), name_(std::move(name)) {}
+  FakePanel(Pass p, std::vector<std::string>& log, std::string name) : RunPanel(p), log_(log), name_(std::move(name)) {}
   static eng::Ref<FakePanel> create(std::vector<std::string>& log, std::string name) {
     return std::make_shared<FakePanel>(Pass{}, log, std::move(name));
   }

@@ -190,8 +190,8 @@ TEST_F(GaugeWave, TheCrashPictureFollowsTheReason) {
     const char* picture;
   };
   const Case cases[] = {
-      {CrashReason::tree, "art/ui/fail_crash.png"},       {CrashReason::streetlamp, "art/ui/fail_crash.png"},
-      {CrashReason::puddle, "art/ui/fail_crash.png"},     {CrashReason::barrier, "art/ui/fail_wrongturn.png"},
+      {CrashReason::tree, "art/ui/fail_crash.png"},   {CrashReason::streetlamp, "art/ui/fail_crash.png"},
+      {CrashReason::puddle, "art/ui/fail_crash.png"}, {CrashReason::barrier, "art/ui/fail_wrongturn.png"},
       {CrashReason::wave, "art/ui/fail_wipeout.png"},
   };
   for (const Case& c : cases) {

@@ -56,8 +56,8 @@ TEST_F(PlacementTest, APoolRunDryOnlySkipsTheLastRequests) {
     EXPECT_EQ(coins[i]->y(), -2048 + firstFive[i].x);
   }
   EXPECT_EQ(freeCount(ObstacleKind::coins), 0u);
-  for (ObstacleKind kind : {ObstacleKind::puddles, ObstacleKind::trashes, ObstacleKind::trees,
-                            ObstacleKind::streetlamps}) {
+  for (ObstacleKind kind :
+       {ObstacleKind::puddles, ObstacleKind::trashes, ObstacleKind::trees, ObstacleKind::streetlamps}) {
     EXPECT_EQ(placedOf(*three[2], kind).size(), 1u) << obstacleKindName(kind);
   }
 }
@@ -117,7 +117,7 @@ TEST_F(PlacementTest, RemovalHidesAndReturnsInReverseOrderOnce) {
   const std::vector<Decoration> pictures(tile.state.obstacles.decorations.begin(),
                                          tile.state.obstacles.decorations.end());
   std::vector<eng::Ref<GameObject>> placed(tile.state.obstacles.obstacles.begin(),
-                                          tile.state.obstacles.obstacles.end());
+                                           tile.state.obstacles.obstacles.end());
   placed.front()->state.obstacles.collected = true;
 
   obstacles().removeObstacles(tile);

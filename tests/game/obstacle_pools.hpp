@@ -31,7 +31,8 @@ inline LentFromPools expectObstaclePoolsWhole(const Game& game, ObstaclesLibrary
   LentFromPools lent;
   for (const auto& obj : game.objects) {
     for (const auto& o : obj->state.obstacles.obstacles) {
-      const bool once = obstacles[static_cast<std::size_t>(*obstacleKindNamed(*o->obstacleType))].insert(o.get()).second;
+      const bool once =
+          obstacles[static_cast<std::size_t>(*obstacleKindNamed(*o->obstacleType))].insert(o.get()).second;
       EXPECT_TRUE(once) << at << " lent twice: " << *o->name;
       ++lent.obstacles;
     }

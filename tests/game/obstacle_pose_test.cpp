@@ -80,8 +80,7 @@ TEST(ObstaclePose, OtherKindsTakeTheirRotationOrLieAcrossWestEastTiles) {
       {LayoutKind::buildings, at(390, -50, 180), Side::south, {1390, 1950, 180, std::nullopt, std::nullopt}},
       {LayoutKind::buildings, at(390, -50, 180), Side::west, {950, 2390, 270, std::nullopt, std::nullopt}},
       // A lamp post reads no side: it stands like any other picture.
-      {LayoutKind::lampPost, at(-190, -290, std::nullopt, -1), Side::east,
-       {710, 1810, 90, std::nullopt, std::nullopt}},
+      {LayoutKind::lampPost, at(-190, -290, std::nullopt, -1), Side::east, {710, 1810, 90, std::nullopt, std::nullopt}},
   };
   expectPoses(cases);
 }

@@ -54,13 +54,21 @@ TEST(PlayerRecordFile, FirstLaunchWritesTheDefaultRecord) {
   EXPECT_EQ(record, rw::PlayerData{});
   EXPECT_EQ(record.tutorialComplete, 0);
   EXPECT_EQ(record.vehicles, (rw::IdMap{{"minivan", true}}));
-  const nlohmann::json expected = {
-      {"tutorialComplete", 0}, {"money", 0},      {"objectives", nlohmann::json::object()},
-      {"multiplier", 1},       {"highScore", 0},  {"longestRun", 0},
-      {"mostCoins", 0},        {"totalGames", 0}, {"totalDist", 0},
-      {"totalCoins", 0},       {"equipedVehic", "minivan"},
-      {"vehicles", {{"minivan", true}}},          {"busPassCount", 0},
-      {"towTruckCount", 0},    {"trashPickup", 0}};
+  const nlohmann::json expected = {{"tutorialComplete", 0},
+                                   {"money", 0},
+                                   {"objectives", nlohmann::json::object()},
+                                   {"multiplier", 1},
+                                   {"highScore", 0},
+                                   {"longestRun", 0},
+                                   {"mostCoins", 0},
+                                   {"totalGames", 0},
+                                   {"totalDist", 0},
+                                   {"totalCoins", 0},
+                                   {"equipedVehic", "minivan"},
+                                   {"vehicles", {{"minivan", true}}},
+                                   {"busPassCount", 0},
+                                   {"towTruckCount", 0},
+                                   {"trashPickup", 0}};
   EXPECT_EQ(fileAsJson(temp), expected);
   EXPECT_FALSE(temp.has(kSetAsideFile));
 }
@@ -154,8 +162,8 @@ TEST(PlayerRecordFile, AnythingButARegularFileIsSetAsideAtOnce) {
     EXPECT_EQ(loaded.record, rw::PlayerData{});
     EXPECT_EQ(typeAt(temp.path() / kSetAsideFile), c.setAside);
     EXPECT_EQ(rw::playerDataFromJson(fileAsJson(temp)), rw::PlayerData{});
-    EXPECT_TRUE(loaded.console.starts_with("Player record " + (temp.path() / kPlayerDataFile).string() + " " +
-                                           c.reason))
+    EXPECT_TRUE(
+        loaded.console.starts_with("Player record " + (temp.path() / kPlayerDataFile).string() + " " + c.reason))
         << loaded.console;
     EXPECT_EQ(loaded.console.find('\n'), loaded.console.size() - 1) << loaded.console;
   }
@@ -226,8 +234,7 @@ TEST(PlayerRecordFile, ARecordThatDecodesIsRepairedInMemoryOnly) {
 TEST(PlayerRecordFile, SavedRecordsAndUnknownMembersComeBackUnchanged) {
   test_support::ScratchDir temp;
   const eng::Documents documents{temp.path()};
-  temp.write(kPlayerDataFile,
-           R"({"money": 5, "contest_popup_shown": true, "notes": {"a": [1, "two", null]}})");
+  temp.write(kPlayerDataFile, R"({"money": 5, "contest_popup_shown": true, "notes": {"a": [1, "two", null]}})");
 
   rw::PlayerData record = rw::PlayerDataFile{documents}.load();
   record.money += 20;
@@ -289,9 +296,9 @@ TEST(PlayerRecordFile, AFailedSaveSaysSoAndKeepsTheRecordInMemoryUntilASaveSucce
   rw::PlayerData after = before;
   after.money = 0;
   bool saved = true;
-  EXPECT_EQ(savePrinting(file, after, saved),
-            "Player record not saved: write " + (temp.path() / kPlayerDataFile).string() +
-                ".tmp: No space left on device\n");
+  EXPECT_EQ(
+      savePrinting(file, after, saved),
+      "Player record not saved: write " + (temp.path() / kPlayerDataFile).string() + ".tmp: No space left on device\n");
   EXPECT_FALSE(saved);
   EXPECT_EQ(rw::PlayerDataFile{eng::Documents{temp.path()}}.load(), before) << "the file is whole";
   EXPECT_EQ(file.load(after), after) << "the title keeps the record in memory";

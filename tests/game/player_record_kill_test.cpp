@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 
 // Starts a child that saves the two records by turns until it is killed; returns once
 // the child is saving.
-pid_t startSaving(const eng::Documents& documents, const rw::PlayerData& a,
-                  const rw::PlayerData& b) {
+pid_t startSaving(const eng::Documents& documents, const rw::PlayerData& a, const rw::PlayerData& b) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
   const pid_t child = ::fork();

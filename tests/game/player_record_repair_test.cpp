@@ -49,8 +49,7 @@ TEST(PlayerRecordRepair, EachBadMemberTakesASafeValue) {
       {R"({"towTruckCount": 3})", [](PlayerData& r) { r.towTruckCount = 3; }},
       {R"({"vehicles": {}})", [](PlayerData&) {}},
       {R"({"vehicles": "sedan"})", [](PlayerData&) {}},
-      {R"({"vehicles": {"sportscar": true, "sedan": 1}})",
-       [](PlayerData& r) { r.vehicles["sportscar"] = true; }},
+      {R"({"vehicles": {"sportscar": true, "sedan": 1}})", [](PlayerData& r) { r.vehicles["sportscar"] = true; }},
       {R"({"equipedVehic": "sportscar", "vehicles": {"sportscar": true}})",
        [](PlayerData& r) {
          r.equipedVehic = "sportscar";

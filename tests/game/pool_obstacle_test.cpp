@@ -132,7 +132,7 @@ TEST_F(PoolTest, ReturnsOfUnclearedDrainsAndUnreportedDumpersHint) {
 TEST_F(PoolTest, TheDecorationPoolMakesEveryPictureHiddenInTheDecorationLayer) {
   startRun();
   const std::pair<DecorationKind, std::size_t> table[] = {
-      {DecorationKind::billboards, 8}, {DecorationKind::buildings, 6}, {DecorationKind::fountains, 8},
+      {DecorationKind::billboards, 8}, {DecorationKind::buildings, 6},     {DecorationKind::fountains, 8},
       {DecorationKind::paloTrees, 8},  {DecorationKind::standingTrees, 8}, {DecorationKind::rocks, 8},
       {DecorationKind::lampPost, 8}};
   for (const auto& [kind, n] : table) {

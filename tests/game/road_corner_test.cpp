@@ -30,9 +30,8 @@ struct Layout {
 };
 
 const Layout kLayouts[] = {
-    {type3Tiles_west, {3, 1}, 0},       {type4Tiles_east, {4, 1}, 0},
-    {type4Tiles_north, {3, 3, 1}, 270}, {type6Tiles_south, {3, 4, 1}, 270},
-    {type5Tiles_west, {3, 3, 3, 1}, 180}, {type6Tiles_east, {3, 3, 4, 1}, 180},
+    {type3Tiles_west, {3, 1}, 0},       {type4Tiles_east, {4, 1}, 0},         {type4Tiles_north, {3, 3, 1}, 270},
+    {type6Tiles_south, {3, 4, 1}, 270}, {type5Tiles_west, {3, 3, 3, 1}, 180}, {type6Tiles_east, {3, 3, 4, 1}, 180},
     {type3Tiles_north, {4, 3, 1}, 90},  {type5Tiles_south, {4, 4, 1}, 90},
 };
 
@@ -111,14 +110,15 @@ TEST_F(RoadCornerTest, TheRightSwipeTurnsTheWorldAndTheCarLeavesByTheExit) {
     // The road out of the corner runs straight up from under the car.
     EXPECT_NEAR(corner->contentTransform().apply({0, 0}).x, carPoint().x, 1e-6);
     const eng::Vec2 next = toward(cornerAt, tileTypeInfo(layout.type).exit());
-    ASSERT_TRUE(driveUntil([&] {
-      const GameObject* under = tileUnderCar();
-      return car().gameover || (under && under->x() == next.x && under->y() == next.y);
-    }, 300));
+    ASSERT_TRUE(driveUntil(
+        [&] {
+          const GameObject* under = tileUnderCar();
+          return car().gameover || (under && under->x() == next.x && under->y() == next.y);
+        },
+        300));
     EXPECT_FALSE(car().gameover);
   }
 }
-
 
 // A dead end shows a decoy straight beyond its closed side while it is on the
 // road; leaving, it hides that and its sensors first and hands its set back a

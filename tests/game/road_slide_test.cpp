@@ -54,9 +54,7 @@ TEST_F(RoadSlideTest, SlidingTowardASideNeedsRoomOfThreeCarWidthsOnTheTile) {
 TEST_F(RoadSlideTest, ACarOnATileEdgeOrOnAHiddenTileKeepsItsPermissions) {
   const eng::Bounds tile = start->contentBounds();
   const auto shiftCarTopTo = [this](double top) { car().setY(car().y() + top - car().contentBounds().yMin); };
-  const auto shiftCarBottomTo = [this](double bottom) {
-    car().setY(car().y() + bottom - car().contentBounds().yMax);
-  };
+  const auto shiftCarBottomTo = [this](double bottom) { car().setY(car().y() + bottom - car().contentBounds().yMax); };
 
   shiftCarTopTo(tile.yMin);
   standAt(200.19, true, false);

@@ -59,9 +59,9 @@ class StandInControls : public BhvrLibrary, public ControlsHooks {
 
 // The road's own libraries and the stand-ins.
 inline const BhvrLibraryEntry kRoadLibraries[] = {
-    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},  {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
-    {"obstacles", makeLibrary<ObstaclesLibrary>},   {"basic", makeLibrary<StandInBasic>},
-    {"animation", makeLibrary<StandInAnimation>},   {"controls", makeLibrary<StandInControls>},
+    {"fd_roadway", makeLibrary<FdRoadwayLibrary>}, {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
+    {"obstacles", makeLibrary<ObstaclesLibrary>},  {"basic", makeLibrary<StandInBasic>},
+    {"animation", makeLibrary<StandInAnimation>},  {"controls", makeLibrary<StandInControls>},
 };
 
 }  // namespace rw::test

@@ -72,7 +72,6 @@ TEST_F(RoadTest, ARunStartsWithTheStartTileAndTwoStraightsWithoutDrawing) {
   EXPECT_EQ(stream().difficulty, 1);
 }
 
-
 // Level 1: two corners per window. Draws stop once they are spent, and the
 // seventeenth tile opens a new window that may turn again.
 TEST_F(RoadTest, TheTurnBudgetHoldsOverAWindowOfSixteenTiles) {
@@ -122,7 +121,6 @@ TEST_F(RoadTest, ALevelChangeRestartsTheWindowAndIsLoggedOnce) {
   EXPECT_EQ(count(console(), "Difficulty Reached"), 0);
 }
 
-
 // A tile goes once its top edge reaches the bottom of the visible screen:
 // 960 plus the letterbox margin.
 TEST_F(RoadTest, ATileIsRetiredWhenItsTopEdgeReachesTheBottomOfTheVisibleScreen) {
@@ -159,14 +157,14 @@ TEST_F(RoadTest, ATileIsRetiredWhenItsTopEdgeReachesTheBottomOfTheVisibleScreen)
   }
 }
 
-
 // Cannot happen with the pool's counts: should a queue be empty, the side's
 // straight is laid instead and the road goes on.
 TEST_F(RoadTest, AnEmptyQueueGivesTheStraightOfThatSide) {
   launch();
   script({6, 1});
   startDriving();
-  const eng::Ref<GameObject> taken[] = {pool().requestRoadTile(type3Tiles_west), pool().requestRoadTile(type3Tiles_west)};
+  const eng::Ref<GameObject> taken[] = {pool().requestRoadTile(type3Tiles_west),
+                                        pool().requestRoadTile(type3Tiles_west)};
   console();
   ASSERT_TRUE(driveUntil([this] { return laid.size() == 2; }));
   EXPECT_EQ(laid, (std::vector<TileType>{type2Tiles_south, type2Tiles_south}));

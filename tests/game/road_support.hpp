@@ -54,8 +54,8 @@ class RoadTest : public ::testing::Test {
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
     input_ = std::make_unique<eng::Input>(*app_);
     audio_ = std::make_unique<eng::RecordingAudio>(RAINWAY_RESOURCE_DIR);
-    context_ = std::make_unique<AppContext>(*app_, *input_, *audio_, eng::DeviceInfo{"Linux", "device", "x86_64"},
-                                            libraries);
+    context_ =
+        std::make_unique<AppContext>(*app_, *input_, *audio_, eng::DeviceInfo{"Linux", "device", "x86_64"}, libraries);
     context_->soundMgr.init("sound/music/", "sound/sfx/");
     PlayerData record;
     record.tutorialComplete = 1;

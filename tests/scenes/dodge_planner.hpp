@@ -108,7 +108,8 @@ class DodgePlanner {
       for (int i = 0; i < places_; ++i) {
         const double off = std::abs(placeX(i) - kCentreX);
         cost(k, i) = kMiddle * off + (k == turnAt_ ? kCornerMiddle * off : 0);
-        room(k, i) = k == 1 ? std::uint8_t((view.leftOK ? kLeft : 0) | (view.rightOK ? kRight : 0)) : roomAt(view, k, i);
+        room(k, i) =
+            k == 1 ? std::uint8_t((view.leftOK ? kLeft : 0) | (view.rightOK ? kRight : 0)) : roomAt(view, k, i);
       }
     }
     for (const Box& box : boxes_) mark(box);

@@ -16,8 +16,8 @@
 #include <variant>
 
 #include "engine/audio_recording.hpp"
-#include "engine/input.hpp"
 #include "engine/image.hpp"
+#include "engine/input.hpp"
 #include "engine/text.hpp"
 #include "engine/visible_walk.hpp"
 #include "src/app/app_context.hpp"

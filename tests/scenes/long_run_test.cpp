@@ -18,7 +18,8 @@ TEST_F(LongRun, TakingEveryCornerAndDodgingEveryHazardDrivesFiveThousandFeetWith
   const RoadDriver& driver = driveToTheMark();
   const std::string out = console();
   ASSERT_FALSE(game().player->gameover) << "crashed at " << game().player->totalFeetTraveled << " ft after "
-                                        << driver.swipes() << " corners\n" << out;
+                                        << driver.swipes() << " corners\n"
+                                        << out;
   EXPECT_GE(game().player->totalFeetTraveled, kMarkFeet);
   EXPECT_EQ(game().curState, RunState::normal);
   // Each swipe turned the world once, and the car drove the top level, where

@@ -61,8 +61,11 @@ inline DodgeView roadAhead(const Game& game) {
     const std::optional<TurnAreaStatus> status = set->area->state.obstacles.status;
     const bool entered = status == TurnAreaStatus::enabled || status == TurnAreaStatus::disabled;
     const eng::Bounds a = set->area->contentBounds();
-    view.corner = DodgeView::Corner{entered ? 0 : std::max(0.0, p.yMin - a.yMax), std::max(0.0, p.yMax - a.yMin),
-                                    std::max(0.0, pivotIn), {t.centerX(), t.centerY()}, layout->turn == Turn::left};
+    view.corner = DodgeView::Corner{entered ? 0 : std::max(0.0, p.yMin - a.yMax),
+                                    std::max(0.0, p.yMax - a.yMin),
+                                    std::max(0.0, pivotIn),
+                                    {t.centerX(), t.centerY()},
+                                    layout->turn == Turn::left};
   }
   return view;
 }

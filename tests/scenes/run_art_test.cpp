@@ -26,7 +26,8 @@ class RunArtCheck : public PanelApp {
   // images showing them (sprites are counted only).
   void expectAllReady(const std::string& when) {
     int unready = 0;
-    for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures()) unready += !ready_.contains(texture.get());
+    for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures())
+      unready += !ready_.contains(texture.get());
     std::vector<std::string> paths;
     eng::walkTopmostFirst(app().stage(), [&](const eng::Ref<eng::DisplayObject>& object) {
       const auto image = std::dynamic_pointer_cast<eng::Image>(object);
@@ -148,7 +149,8 @@ TEST_F(RunArtCheck, TheArtIsHeldWhileTheMenuWaitsAndLetGoWhileAnotherMenuOrTheTu
   const auto memory = [this] { return double(app().display().textureMemory()); };
   const double menu = memory();
   EXPECT_GT(menu, kRunArtBytes);
-  for (const char* other : {"art/ui/ui_main/upgrades.png", "art/ui/ui_main/stats.png", "art/ui/ui_main/objectives.png"}) {
+  for (const char* other :
+       {"art/ui/ui_main/upgrades.png", "art/ui/ui_main/stats.png", "art/ui/ui_main/objectives.png"}) {
     tapImage(other);
     runFor(500);
     EXPECT_LT(memory(), menu - kRunArtBytes + 10e6) << other;

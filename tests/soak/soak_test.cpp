@@ -90,19 +90,13 @@ class Soak : public PanelApp {
         touch(eng::TouchPhase::ended, to);
         break;
       }
-      case 5:
-        input().tilt().setRotationRate(uniform(-1, 1));
-        break;
-      case 6:
-        input().tilt().setGravity(uniform(-1, 1));
-        break;
+      case 5: input().tilt().setRotationRate(uniform(-1, 1)); break;
+      case 6: input().tilt().setGravity(uniform(-1, 1)); break;
       case 7:
         notice(eng::SystemNotice::suspend);
         notice(eng::SystemNotice::resume);
         break;
-      case 8:
-        pressBack();
-        break;
+      case 8: pressBack(); break;
       default:
         for (const std::string& path : kOnward) {
           if (const eng::Ref<eng::Image> button = shownImage(app().stage(), path)) {

@@ -52,8 +52,9 @@ inline constexpr std::size_t kPeakLeavesOut = 2;
 inline std::vector<std::size_t> windowPeaks(std::span<const std::size_t> readings, std::size_t windows) {
   std::vector<std::size_t> peaks;
   for (std::size_t w = 0; w < windows; ++w) {
-    std::vector<std::size_t> stretch(readings.begin() + static_cast<std::ptrdiff_t>(w * readings.size() / windows),
-                                     readings.begin() + static_cast<std::ptrdiff_t>((w + 1) * readings.size() / windows));
+    std::vector<std::size_t> stretch(
+        readings.begin() + static_cast<std::ptrdiff_t>(w * readings.size() / windows),
+        readings.begin() + static_cast<std::ptrdiff_t>((w + 1) * readings.size() / windows));
     std::sort(stretch.begin(), stretch.end(), std::greater<>());
     peaks.push_back(stretch.empty() ? 0 : stretch[std::min(kPeakLeavesOut, stretch.size() - 1)]);
   }

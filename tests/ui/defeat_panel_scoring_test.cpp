@@ -157,7 +157,8 @@ TEST(ScoreRun, WithEveryObjectiveDoneTheMultiplierStays) {
 }
 
 // Whatever the record and the run hold, no sum or product overflows: the run's amounts
-// and the totals stay within 0..2^53, and what fits is added exactly. Runs under the sanitizers, which catch a signed overflow.
+// and the totals stay within 0..2^53, and what fits is added exactly. Runs under the sanitizers, which catch a signed
+// overflow.
 TEST(ScoreRun, AmountsAtTheLimitsStayWithinTheBound) {
   constexpr std::int64_t kBound = std::int64_t{1} << 53;
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();

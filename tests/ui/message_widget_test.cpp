@@ -59,10 +59,10 @@ enum class Act { none, request, resetTimer };
 struct Step {
   double atMs;
   Act act;
-  std::string text;  // of a request
-  bool paused;       // while the tick runs
-  bool up;           // a hint is up afterwards
-  std::string shown; // the balloon's text afterwards
+  std::string text;   // of a request
+  bool paused;        // while the tick runs
+  bool up;            // a hint is up afterwards
+  std::string shown;  // the balloon's text afterwards
 };
 
 struct TimingCase {
@@ -70,8 +70,7 @@ struct TimingCase {
   std::vector<Step> steps;
 };
 
-class MessageWidgetTiming : public MessageWidgetTest,
-                            public ::testing::WithParamInterface<TimingCase> {};
+class MessageWidgetTiming : public MessageWidgetTest, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(MessageWidgetTiming, FollowsTheClock) {
   for (const Step& step : GetParam().steps) {
@@ -89,37 +88,35 @@ TEST_P(MessageWidgetTiming, FollowsTheClock) {
 // later.
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageWidgetTiming,
-    ::testing::Values(
-        TimingCase{"SpacingCountsFromCreation",
-                   {{5999, Act::request, "A", false, false, ""},
-                    {6000, Act::request, "A", false, true, "A"}}},
-        TimingCase{"ResetTimerRestartsTheSpacing",
-                   {{3000, Act::resetTimer, "", false, false, ""},
-                    {8999, Act::request, "A", false, false, ""},
-                    {9000, Act::request, "A", false, true, "A"}}},
-        TimingCase{"HintStaysUpForItsDuration",
-                   {{6000, Act::request, "A", false, true, "A"},
-                    {8499, Act::none, "", false, true, "A"},
-                    {8500, Act::none, "", false, false, "A"}}},
-        TimingCase{"RequestWhileUpIsDroppedNotQueued",
-                   {{6000, Act::request, "A", false, true, "A"},
-                    {7000, Act::request, "B", false, true, "A"},
-                    {8500, Act::none, "", false, false, "A"},
-                    {8510, Act::none, "", false, false, "A"},
-                    {30000, Act::none, "", false, false, "A"}}},
-        TimingCase{"NextHintWaitsForTheHideToStart",
-                   {{6000, Act::request, "A", false, true, "A"},
-                    {8500, Act::none, "", false, false, "A"},
-                    {8510, Act::none, "", false, false, "A"},
-                    {14509, Act::request, "B", false, false, "A"},
-                    {14510, Act::request, "B", false, true, "B"}}},
-        TimingCase{"PauseHoldsTheHideUntilUnpaused",
-                   {{6000, Act::request, "A", false, true, "A"},
-                    {7000, Act::none, "", true, true, "A"},
-                    {12000, Act::none, "", true, true, "A"},
-                    {12010, Act::none, "", false, false, "A"}}},
-        TimingCase{"RequestsIgnoreThePause",
-                   {{6000, Act::request, "A", true, true, "A"}}}),
+    ::testing::Values(TimingCase{"SpacingCountsFromCreation",
+                                 {{5999, Act::request, "A", false, false, ""},
+                                  {6000, Act::request, "A", false, true, "A"}}},
+                      TimingCase{"ResetTimerRestartsTheSpacing",
+                                 {{3000, Act::resetTimer, "", false, false, ""},
+                                  {8999, Act::request, "A", false, false, ""},
+                                  {9000, Act::request, "A", false, true, "A"}}},
+                      TimingCase{"HintStaysUpForItsDuration",
+                                 {{6000, Act::request, "A", false, true, "A"},
+                                  {8499, Act::none, "", false, true, "A"},
+                                  {8500, Act::none, "", false, false, "A"}}},
+                      TimingCase{"RequestWhileUpIsDroppedNotQueued",
+                                 {{6000, Act::request, "A", false, true, "A"},
+                                  {7000, Act::request, "B", false, true, "A"},
+                                  {8500, Act::none, "", false, false, "A"},
+                                  {8510, Act::none, "", false, false, "A"},
+                                  {30000, Act::none, "", false, false, "A"}}},
+                      TimingCase{"NextHintWaitsForTheHideToStart",
+                                 {{6000, Act::request, "A", false, true, "A"},
+                                  {8500, Act::none, "", false, false, "A"},
+                                  {8510, Act::none, "", false, false, "A"},
+                                  {14509, Act::request, "B", false, false, "A"},
+                                  {14510, Act::request, "B", false, true, "B"}}},
+                      TimingCase{"PauseHoldsTheHideUntilUnpaused",
+                                 {{6000, Act::request, "A", false, true, "A"},
+                                  {7000, Act::none, "", true, true, "A"},
+                                  {12000, Act::none, "", true, true, "A"},
+                                  {12010, Act::none, "", false, false, "A"}}},
+                      TimingCase{"RequestsIgnoreThePause", {{6000, Act::request, "A", true, true, "A"}}}),
     [](const ::testing::TestParamInfo<TimingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MessageWidgetTest, TextsAreNotRepeatedUntilFiveHaveBeenShown) {
@@ -181,9 +178,10 @@ TEST_F(MessageWidgetTest, BalloonPopsInAndFadesOut) {
 
 TEST_F(MessageWidgetTest, EveryHintShowsWholeOnOneOrTwoLinesInsideItsBalloon) {
   using Obstacles = rw::RoadObstacleManager;
-  const char* const hints[] = {Obstacles::kDumperHint,      Obstacles::kPuddleHint,        Obstacles::kTreeHint,
-                               Obstacles::kStreetlampHint,  Obstacles::kMissedDrainHint,   Obstacles::kMissedDumperHint,
-                               rw::RoadTileManager::kDeadEndHint};
+  const char* const hints[] = {
+      Obstacles::kDumperHint,           Obstacles::kPuddleHint,      Obstacles::kTreeHint,
+      Obstacles::kStreetlampHint,       Obstacles::kMissedDrainHint, Obstacles::kMissedDumperHint,
+      rw::RoadTileManager::kDeadEndHint};
   const eng::Ref<eng::FontCache> fonts = eng::FontCache::create();
   bool someWrap = false;
   for (const char* hint : hints) {

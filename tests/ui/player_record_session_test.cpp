@@ -21,9 +21,7 @@ class PlayerRecordSession : public PanelApp {
     ASSERT_EQ(app().scenes().current(), kTitleScene);
   }
   PlayerData& record() { return *context().appState.player_data; }
-  nlohmann::json fileAsJson() {
-    return eng::parseJson(docs.read(kPlayerDataFile)).value_or(nullptr);
-  }
+  nlohmann::json fileAsJson() { return eng::parseJson(docs.read(kPlayerDataFile)).value_or(nullptr); }
 };
 
 TEST_F(PlayerRecordSession, AFailedSaveKeepsTheRunsProgressForTheLaunchAndIsTriedAgain) {
@@ -36,8 +34,7 @@ TEST_F(PlayerRecordSession, AFailedSaveKeepsTheRunsProgressForTheLaunchAndIsTrie
   driveRun();
   console();
   crashToScore(CrashReason::tree, 100, 40);
-  EXPECT_EQ(e2e::occurrences(console(), "Player record not saved: create " + temporary.string() +
-                                            ": Is a directory\n"),
+  EXPECT_EQ(e2e::occurrences(console(), "Player record not saved: create " + temporary.string() + ": Is a directory\n"),
             1U);
   menuToTitle();
   EXPECT_EQ(record().money, 140) << "the title keeps the record in memory";

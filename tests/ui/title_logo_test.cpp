@@ -63,8 +63,7 @@ TEST_P(TitleInView, TheWholeLogoAndEveryButtonLieOnTheScreen) {
   const double scale = bg.width() / picture->width();
   const eng::Bounds logo{bg.xMin + inPicture.xMin * scale, bg.yMin + inPicture.yMin * scale,
                          bg.xMin + inPicture.xMax * scale, bg.yMin + inPicture.yMax * scale};
-  EXPECT_TRUE(onScreen(logo)) << "logo " << logo.xMin << "," << logo.yMin << " to " << logo.xMax << ","
-                              << logo.yMax;
+  EXPECT_TRUE(onScreen(logo)) << "logo " << logo.xMin << "," << logo.yMin << " to " << logo.xMax << "," << logo.yMax;
   for (const eng::Ref<Button>& button :
        {screen->playBtn(), screen->statsBtn(), screen->objectivesBtn(), screen->upgradesBtn(), screen->helpBtn()}) {
     const eng::Bounds b = button->contentBounds();

@@ -100,9 +100,11 @@ TEST_F(MenuApp, EachSubScreenOpensOverTheHiddenMenuAndBackBringsTheMenuBack) {
     eng::Ref<SubScreen> (*open)(const eng::Ref<eng::DisplayObject>&);
   };
   const Case cases[] = {
-      {kObjectives, "Go Objectives!\n", [](const auto& stage) -> eng::Ref<SubScreen> { return findUnder<ObjectivesScreen>(stage); }},
+      {kObjectives, "Go Objectives!\n",
+       [](const auto& stage) -> eng::Ref<SubScreen> { return findUnder<ObjectivesScreen>(stage); }},
       {kStats, "Go Stats!\n", [](const auto& stage) -> eng::Ref<SubScreen> { return findUnder<StatsScreen>(stage); }},
-      {kUpgrades, "Go Upgrades!\n", [](const auto& stage) -> eng::Ref<SubScreen> { return findUnder<UpgradesScreen>(stage); }},
+      {kUpgrades, "Go Upgrades!\n",
+       [](const auto& stage) -> eng::Ref<SubScreen> { return findUnder<UpgradesScreen>(stage); }},
   };
   launch();
   const eng::Ref<TitleScreen> screen = title();

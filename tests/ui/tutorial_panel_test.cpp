@@ -105,7 +105,7 @@ TEST_F(TutorialApp, AMoveBetweenTenAndOneHundredFiftySlidesBackAndDoesNotClose) 
   ASSERT_TRUE(panel);
   swipeToNextPage();
   swipeToNextPage();
-  swipeToNextPage();  // all seen, resting on the last page
+  swipeToNextPage();                 // all seen, resting on the last page
   stroke({{320, 480}, {380, 480}});  // the strip follows, then slides back
   EXPECT_GT(stripX(*panel), panel->minX());
   EXPECT_LT(stripX(*panel), panel->minX() + 60);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using rw::Button;
 using rw::BtnOptions;
 using rw::BtnType;
+using rw::Button;
 
 class ButtonLookTest : public ui_lib_test::WidgetTest {
  protected:

@@ -9,9 +9,9 @@
 namespace {
 
 using eng::TouchPhase;
-using rw::Button;
 using rw::BtnOptions;
 using rw::BtnType;
+using rw::Button;
 
 constexpr eng::Vec2 kCentre{320, 480};
 
@@ -27,7 +27,9 @@ class ButtonTouchTest : public ui_lib_test::WidgetTest {
     options.text = "GO";
     options.width = 200;
     options.allowDrag = allowDrag;
-    options.onBegin = [this](const eng::TouchEvent& e) { calls_.push_back("onBegin " + ui_lib_test::phaseName(e.phase)); };
+    options.onBegin = [this](const eng::TouchEvent& e) {
+      calls_.push_back("onBegin " + ui_lib_test::phaseName(e.phase));
+    };
     options.onEnd = [this](const eng::TouchEvent& e) { calls_.push_back("onEnd " + ui_lib_test::phaseName(e.phase)); };
     auto button = Button::create(display(), touch(), options);
     button->setPosition(kCentre.x, kCentre.y);
@@ -69,26 +71,51 @@ TEST_P(ButtonPress, HoldsCancelsOrReleases) {
   EXPECT_EQ(below(), c.below);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ButtonPress,
-    ::testing::Values(
-        PressCase{"MovesWithinTwelveUnitsRelease",
-                  false, {{6, 0}, {12, 0}, {0, -12}, {-12, 0}}, TouchPhase::ended, {-12, 0}, true,
-                  {"onBegin began", "onEnd ended"}, {}},
-        PressCase{"ReleaseIsNotTestedForPlace",
-                  false, {{3, 3}}, TouchPhase::ended, {0, 300}, true,
-                  {"onBegin began", "onEnd ended"}, {}},
-        // 9 by 8 is 12.04 units away: cancelled, and coming back does not undo it.
-        PressCase{"StrayingPastTwelveUnitsCancels",
-                  false, {{9, 8}, {0, 0}}, TouchPhase::ended, {0, 0}, false,
-                  {"onBegin began"}, {"moved", "ended"}},
-        PressCase{"AllowDragKeepsThePressOffTheButton",
-                  true, {{150, 0}, {200, 300}}, TouchPhase::ended, {200, 300}, true,
-                  {"onBegin began", "onEnd ended"}, {}},
-        PressCase{"CancelledTouchReleasesToo",
-                  false, {{5, 5}}, TouchPhase::cancelled, {5, 5}, true,
-                  {"onBegin began", "onEnd cancelled"}, {}}),
-    [](const ::testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ButtonPress,
+                         ::testing::Values(PressCase{"MovesWithinTwelveUnitsRelease",
+                                                     false,
+                                                     {{6, 0}, {12, 0}, {0, -12}, {-12, 0}},
+                                                     TouchPhase::ended,
+                                                     {-12, 0},
+                                                     true,
+                                                     {"onBegin began", "onEnd ended"},
+                                                     {}},
+                                           PressCase{"ReleaseIsNotTestedForPlace",
+                                                     false,
+                                                     {{3, 3}},
+                                                     TouchPhase::ended,
+                                                     {0, 300},
+                                                     true,
+                                                     {"onBegin began", "onEnd ended"},
+                                                     {}},
+                                           // 9 by 8 is 12.04 units away: cancelled, and coming back does not undo it.
+                                           PressCase{"StrayingPastTwelveUnitsCancels",
+                                                     false,
+                                                     {{9, 8}, {0, 0}},
+                                                     TouchPhase::ended,
+                                                     {0, 0},
+                                                     false,
+                                                     {"onBegin began"},
+                                                     {"moved", "ended"}},
+                                           PressCase{"AllowDragKeepsThePressOffTheButton",
+                                                     true,
+                                                     {{150, 0}, {200, 300}},
+                                                     TouchPhase::ended,
+                                                     {200, 300},
+                                                     true,
+                                                     {"onBegin began", "onEnd ended"},
+                                                     {}},
+                                           PressCase{"CancelledTouchReleasesToo",
+                                                     false,
+                                                     {{5, 5}},
+                                                     TouchPhase::cancelled,
+                                                     {5, 5},
+                                                     true,
+                                                     {"onBegin began", "onEnd cancelled"},
+                                                     {}}),
+                         [](const ::testing::TestParamInfo<PressCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(ButtonTouchTest, FocusKeepsTheStrayingFingerOnTheButton) {
   const auto button = makeButton();

@@ -120,9 +120,15 @@ TEST_F(RadioButtonTest, LooksOfBothForms) {
   const eng::Color dark = eng::Color::rgba(55, 55, 55);
   const eng::Color black = eng::Color::rgba(0, 0, 0);
   const eng::Color red = eng::Color::rgba(200, 0, 0, 128);
-  for (const Case& c : {Case{{}, 60, 60, white, dark, black, 3}, Case{{.img = "off.png"}, 60, 60, white, dark, black, 3},
-                        Case{{.width = 20, .height = 10, .color = red, .down_color = white, .stroke_color = red, .stroke = 1},
-                             20, 10, red, white, red, 1}}) {
+  for (const Case& c :
+       {Case{{}, 60, 60, white, dark, black, 3}, Case{{.img = "off.png"}, 60, 60, white, dark, black, 3},
+        Case{{.width = 20, .height = 10, .color = red, .down_color = white, .stroke_color = red, .stroke = 1},
+             20,
+             10,
+             red,
+             white,
+             red,
+             1}}) {
     const auto dot = makeDot(c.options);
     const auto normal = std::dynamic_pointer_cast<eng::Rect>(dot->defaultLook());
     const auto down = std::dynamic_pointer_cast<eng::Rect>(dot->downLook());

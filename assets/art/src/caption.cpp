@@ -4,8 +4,8 @@
 
 namespace artgen {
 
-void caption(const DrawContext& c, std::string_view text, double maxWidth, double maxHeight, Point centre,
-             Colour fill, Colour outline) {
+void caption(const DrawContext& c, std::string_view text, double maxWidth, double maxHeight, Point centre, Colour fill,
+             Colour outline) {
   constexpr std::string_view kFont = "HelveticaNeueLTCom-BlkCn";
   const double probe = 100;
   const double probeWidth = c.text.width(c.cr, {kFont, probe, fill, std::nullopt, 0}, text);

@@ -19,7 +19,7 @@ const TextStyle kHeadStyle{"native.systemFontBold", 22, rgb(0, 0, 0), std::nullo
 
 struct Cell {
   std::string label;
-  double width;   // picture units
+  double width;  // picture units
   double height;
   std::function<void(cairo_t*)> draw;  // draws in picture units
 };
@@ -82,8 +82,8 @@ double layout(cairo_t* cr, cairo_t* measure, const Lettering& text, const std::v
 
 }  // namespace
 
-void writeContactSheet(const std::vector<ImageArt>& images, const std::vector<SheetArt>& sheets,
-                       const Lettering& text, const std::string& path) {
+void writeContactSheet(const std::vector<ImageArt>& images, const std::vector<SheetArt>& sheets, const Lettering& text,
+                       const std::string& path) {
   std::vector<Section> sections;
   Section plain{"Images", {}};
   for (const ImageArt& img : images) {

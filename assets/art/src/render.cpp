@@ -52,8 +52,7 @@ void drawFrame(cairo_t* cr, const eng::SheetSet& set, const eng::FrameRecord& re
             FramePicture{set.name, index, count, visible});
 }
 
-void renderSheet(const eng::SheetDef& def, const SheetArt& art, const Lettering& text,
-                 const std::string& resourceDir) {
+void renderSheet(const eng::SheetDef& def, const SheetArt& art, const Lettering& text, const std::string& resourceDir) {
   int width = 0;
   int height = 0;
   for (const eng::FrameRecord& r : def.frameList()) {

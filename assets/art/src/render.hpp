@@ -19,8 +19,7 @@ std::vector<Variant> variantsOf(const ImageArt& art);
 std::string variantPath(const std::string& path, const std::string& suffix);
 
 void renderImage(const ImageArt& art, const Lettering& text, const std::string& resourceDir);
-void renderSheet(const eng::SheetDef& def, const SheetArt& art, const Lettering& text,
-                 const std::string& resourceDir);
+void renderSheet(const eng::SheetDef& def, const SheetArt& art, const Lettering& text, const std::string& resourceDir);
 
 // Draws one picture into an existing context, in its own units.
 void drawImage(cairo_t* cr, const ImageArt& art, const Lettering& text);

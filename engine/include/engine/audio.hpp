@@ -42,9 +42,9 @@ struct Target {
 };
 
 struct PlayOptions {
-  int loops = 0;         // repeats after the first pass; kLoopForever repeats until stopped
-  double startAt = 0;    // seconds into the sound
-  float volume = 1;      // 0..1, set before the first sample sounds
+  int loops = 0;       // repeats after the first pass; kLoopForever repeats until stopped
+  double startAt = 0;  // seconds into the sound
+  float volume = 1;    // 0..1, set before the first sample sounds
   // Runs on the main thread, from pumpNotices, when the playback reaches its natural end. A
   // playback that is stopped, faded out, replaced or disposed of never completes.
   std::function<void()> onComplete{};

@@ -71,10 +71,9 @@ struct MixModeSet {
 };
 }  // namespace audio_call
 
-using AudioCall = std::variant<audio_call::Loaded, audio_call::Disposed, audio_call::Played,
-                               audio_call::PlayedEvent, audio_call::Stopped, audio_call::FadedOut,
-                               audio_call::VolumeSet, audio_call::Paused, audio_call::Resumed,
-                               audio_call::Seeked, audio_call::MixModeSet>;
+using AudioCall = std::variant<audio_call::Loaded, audio_call::Disposed, audio_call::Played, audio_call::PlayedEvent,
+                               audio_call::Stopped, audio_call::FadedOut, audio_call::VolumeSet, audio_call::Paused,
+                               audio_call::Resumed, audio_call::Seeked, audio_call::MixModeSet>;
 
 // The headless backend: no device, the same channel rules as the real one, and a record of the
 // calls. A file loads when it exists under the resource root; playbacks end only when told to.
@@ -140,8 +139,7 @@ class RecordingAudio final : public ChannelAudio {
   bool backendLoad(std::uint32_t id, SoundKind kind, const std::filesystem::path& file) override;
   // Ids are never reused, so a freed sound's path would only pile up.
   void backendFree(std::uint32_t id) override { paths_.erase(id); }
-  bool backendPlay(int /*slot*/, std::uint32_t /*id*/, SoundKind /*kind*/,
-                   const PlayOptions& /*options*/) override {
+  bool backendPlay(int /*slot*/, std::uint32_t /*id*/, SoundKind /*kind*/, const PlayOptions& /*options*/) override {
     return true;
   }
   void backendStop(int /*slot*/) override {}

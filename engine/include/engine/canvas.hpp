@@ -45,12 +45,12 @@ class Canvas {
   // Fills a convex outline given in own coordinates.
   void fill(const Affine& toPixels, std::span<const Vec2> outline, SDL_Color c, BlendMode mode);
   // Strokes a path with a band of the given width centred on it.
-  void stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width,
-              SDL_Color c, BlendMode mode);
+  void stroke(const Affine& toPixels, std::span<const Vec2> path, bool closed, double width, SDL_Color c,
+              BlendMode mode);
   // Draws src (texture pixels) of a texture into dst (own coordinates). An
   // opaque texture drawn at full alpha in the normal mode is not blended.
-  void image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src, const Box& dst,
-             SDL_Color c, BlendMode mode);
+  void image(const Affine& toPixels, const Texture& texture, const SDL_FRect& src, const Box& dst, SDL_Color c,
+             BlendMode mode);
 
   // Until `cover` is drawn, everything before it in drawing order is passed
   // over: it hides all of that. Nullptr draws all.

@@ -13,9 +13,7 @@ struct Color {
   std::uint8_t a = 255;
 
   // Components out of 0..255 are clamped.
-  static constexpr Color rgba(int r, int g, int b, int a = 255) {
-    return {clamp(r), clamp(g), clamp(b), clamp(a)};
-  }
+  static constexpr Color rgba(int r, int g, int b, int a = 255) { return {clamp(r), clamp(g), clamp(b), clamp(a)}; }
   static constexpr Color grey(int level, int a = 255) { return rgba(level, level, level, a); }
 
   friend bool operator==(const Color&, const Color&) = default;

@@ -91,18 +91,16 @@ class Display {
 
   Ref<Group> newGroup(Group* parent = nullptr);
   Ref<Rect> newRect(double left, double top, double w, double h, Group* parent = nullptr);
-  Ref<RoundedRect> newRoundedRect(double left, double top, double w, double h, double radius,
-                                  Group* parent = nullptr);
+  Ref<RoundedRect> newRoundedRect(double left, double top, double w, double h, double radius, Group* parent = nullptr);
   Ref<Circle> newCircle(double cx, double cy, double radius, Group* parent = nullptr);
   Ref<Line> newLine(double x1, double y1, double x2, double y2, Group* parent = nullptr);
   // At its natural size (one unit per pixel of the file itself), top-left at
   // (left, top). Nullptr when the file is missing.
-  Ref<Image> newImage(const std::string& path, double left = 0, double top = 0,
-                      Group* parent = nullptr);
+  Ref<Image> newImage(const std::string& path, double left = 0, double top = 0, Group* parent = nullptr);
   // Drawn at w x h units, from the variant that suits the screen (see
   // imageVariant), top-left at (left, top). Nullptr when missing.
-  Ref<Image> newImageRect(const std::string& path, double w, double h, double left = 0,
-                          double top = 0, Group* parent = nullptr);
+  Ref<Image> newImageRect(const std::string& path, double w, double h, double left = 0, double top = 0,
+                          Group* parent = nullptr);
   Ref<Text> newText(const TextOptions& options, Group* parent = nullptr);
 
   // A texture from a file under the resource root, shared per path (for

@@ -27,8 +27,7 @@ class Fonts {
   static constexpr const char* kSystemBold = "systemBold";
   static constexpr const char* kDebianDefault = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  explicit Fonts(std::filesystem::path defaultFile = kDebianDefault)
-      : default_{std::move(defaultFile)} {}
+  explicit Fonts(std::filesystem::path defaultFile = kDebianDefault) : default_{std::move(defaultFile)} {}
 
   void registerFont(const std::string& name, std::filesystem::path file, bool bold = false);
   void setDefaultFile(std::filesystem::path file) { default_.file = std::move(file); }

@@ -13,8 +13,7 @@ class Image : public Leaf {
  public:
   // Top-left corner at (left, top) of the parent, drawn at w x h units.
   // path: the file as its maker named it (before any variant was chosen).
-  static Ref<Image> create(Ref<Texture> texture, double left, double top, double w, double h,
-                           std::string path = {});
+  static Ref<Image> create(Ref<Texture> texture, double left, double top, double w, double h, std::string path = {});
   Image(Pass p, Ref<Texture> texture, double w, double h, std::string path = {});
 
   Box ownBox() const override { return {0, 0, w_, h_}; }

@@ -53,8 +53,8 @@ struct Screenshot {
 struct Dump {
   std::string file;
 };
-using Action = std::variant<Tap, TapImage, TapText, Drag, Gyroscope, Accelerometer, BackKey, Suspend,
-                            Resume, Screenshot, Dump>;
+using Action =
+    std::variant<Tap, TapImage, TapText, Drag, Gyroscope, Accelerometer, BackKey, Suspend, Resume, Screenshot, Dump>;
 }  // namespace script
 
 struct ScriptStep {

@@ -22,9 +22,7 @@ struct KeyEvent {
   KeyPhase phase = KeyPhase::down;
   SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
 
-  bool isBack() const {
-    return scancode == SDL_SCANCODE_AC_BACK || scancode == SDL_SCANCODE_ESCAPE;
-  }
+  bool isBack() const { return scancode == SDL_SCANCODE_AC_BACK || scancode == SDL_SCANCODE_ESCAPE; }
 };
 
 struct KeyListenerTag;

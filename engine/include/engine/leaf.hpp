@@ -7,9 +7,15 @@ namespace eng {
 
 // The nine points of an object's box that its x and y can address.
 enum class ReferencePoint {
-  TopLeft, TopCenter, TopRight,
-  CenterLeft, Center, CenterRight,
-  BottomLeft, BottomCenter, BottomRight,
+  TopLeft,
+  TopCenter,
+  TopRight,
+  CenterLeft,
+  Center,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight,
 };
 
 // A display object that draws something of its own inside a box: shapes,

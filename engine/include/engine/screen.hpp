@@ -36,9 +36,7 @@ class Screen {
   double visibleWidth() const { return pixelW_ / ppu_; }
   double visibleHeight() const { return pixelH_ / ppu_; }
   // The whole window in content units; it holds the kept area.
-  Bounds visibleArea() const {
-    return {originX_, originY_, originX_ + visibleWidth(), originY_ + visibleHeight()};
-  }
+  Bounds visibleArea() const { return {originX_, originY_, originX_ + visibleWidth(), originY_ + visibleHeight()}; }
   const Bounds& keptArea() const { return kept_; }
   void keep(const Bounds& area);
 

@@ -19,8 +19,7 @@ class Shape : public Leaf {
 
  protected:
   // Paints the convex outline's fill and stroke.
-  void paintOutline(Canvas& canvas, const Affine& toPixels, double alpha,
-                    const std::vector<Vec2>& outline) const;
+  void paintOutline(Canvas& canvas, const Affine& toPixels, double alpha, const std::vector<Vec2>& outline) const;
 
  private:
   Color strokeColor_;

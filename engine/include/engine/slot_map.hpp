@@ -70,8 +70,8 @@ class SlotMap {
   }
 
   bool contains(Key key) const {
-    return key.generation != 0 && key.index < slots_.size() &&
-           slots_[key.index].generation == key.generation && slots_[key.index].value.has_value();
+    return key.generation != 0 && key.index < slots_.size() && slots_[key.index].generation == key.generation &&
+           slots_[key.index].value.has_value();
   }
 
   bool erase(Key key) {

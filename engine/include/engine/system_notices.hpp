@@ -42,7 +42,7 @@ class SystemNotices {
 
  private:
   std::mutex mutex_;
-  std::vector<SystemNotice> posted_;     // guarded by mutex_
+  std::vector<SystemNotice> posted_;      // guarded by mutex_
   std::vector<SystemNotice> delivering_;  // main thread only
   SystemListeners listeners_;
   bool suspended_ = false;

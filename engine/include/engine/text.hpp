@@ -44,8 +44,7 @@ struct TextStyle {
 // and height follow every change of text or size, about the reference point.
 class Text : public Leaf {
  public:
-  static Ref<Text> create(Ref<FontCache> fonts, std::string text, TextStyle style, double left,
-                          double top);
+  static Ref<Text> create(Ref<FontCache> fonts, std::string text, TextStyle style, double left, double top);
   Text(Pass p, Ref<FontCache> fonts, std::string text, TextStyle style);
   ~Text() override;
 

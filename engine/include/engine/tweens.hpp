@@ -24,8 +24,8 @@ struct TweenParams {
   std::optional<double> yScale = std::nullopt;
   std::optional<double> rotation = std::nullopt;
   std::optional<double> alpha = std::nullopt;
-  double time = 500;   // ms
-  double delay = 0;    // ms
+  double time = 500;  // ms
+  double delay = 0;   // ms
   Easing easing = Easing::linear;
   std::function<void()> onStart = nullptr;
   std::function<void()> onComplete = nullptr;

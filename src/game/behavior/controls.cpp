@@ -71,17 +71,10 @@ ControlsLibrary::ControlsLibrary() {
 void ControlsLibrary::globalTouch(GameObject& player, const eng::TouchEvent& event) {
   if (event.phase != eng::TouchPhase::ended || player.gameover) return;
   switch (classifySwipe(event.x - event.xStart, event.y - event.yStart)) {
-    case Swipe::right:
-      turn(player, kRightTurn);
-      break;
-    case Swipe::left:
-      turn(player, kLeftTurn);
-      break;
-    case Swipe::down:
-      brake(player);
-      break;
-    case Swipe::none:
-      break;
+    case Swipe::right: turn(player, kRightTurn); break;
+    case Swipe::left: turn(player, kLeftTurn); break;
+    case Swipe::down: brake(player); break;
+    case Swipe::none: break;
   }
 }
 

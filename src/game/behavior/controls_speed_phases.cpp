@@ -33,8 +33,7 @@ bool endSpeedPhases(ObjectFields& fields, ControlsState& state) {
   return rearmBrake(state);
 }
 
-void slowDown(double& v, double pre, ObjectFields& fields, ControlsState& state, double dt,
-              SpeedPhaseNotes& notes) {
+void slowDown(double& v, double pre, ObjectFields& fields, ControlsState& state, double dt, SpeedPhaseNotes& notes) {
   notes.slowing = true;
   if (state.brake_noise) {
     state.brake_noise = false;

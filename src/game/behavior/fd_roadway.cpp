@@ -96,8 +96,8 @@ void FdRoadwayLibrary::init(GameObject& roadway) {
   s.isDeleting = false;
   eng::FrameListeners& frames = appOf(roadway).frameListeners();
   frames.remove(s.frameListener);
-  s.frameListener = frames.add([this, weak = eng::WeakRef<GameObject>(std::static_pointer_cast<GameObject>(
-                                          roadway.shared_from_this()))](double) {
+  s.frameListener = frames.add([this, weak = eng::WeakRef<GameObject>(
+                                          std::static_pointer_cast<GameObject>(roadway.shared_from_this()))](double) {
     if (const eng::Ref<GameObject> r = weak.lock(); r && !r->isReleased()) recycle(*r);
   });
 }

@@ -19,8 +19,8 @@
 // - replaceRoadTiles (after a bus pass or a tow truck) lays three fresh
 //   straights in the direction of travel, from the tile under the car.
 
-#include "engine/random.hpp"
 #include "data/game_data/road_tile_data.hpp"
+#include "engine/random.hpp"
 #include "src/game/bhvr_def.hpp"
 #include "src/game/game_hooks.hpp"
 #include "src/game/road_tile_manager.hpp"

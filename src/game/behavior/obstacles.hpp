@@ -27,8 +27,8 @@
 #include <string>
 
 #include "data/level_data/obstacle_data.hpp"
-#include "src/game/bhvr_def.hpp"
 #include "src/game/behavior/obstacles_pickups.hpp"
+#include "src/game/bhvr_def.hpp"
 #include "src/game/game_object.hpp"
 #include "src/game/road_decoration_manager.hpp"
 #include "src/game/road_obstacle_manager.hpp"

@@ -72,8 +72,7 @@ void updatePuddle(GameObject& puddle) {
       s.puddleStatus = PuddleStatus::disabled;
       if (s.puddle_game_over) puddle.game->gameOver(CrashReason::puddle);
       return;
-    case PuddleStatus::disabled:
-      return;
+    case PuddleStatus::disabled: return;
   }
 }
 

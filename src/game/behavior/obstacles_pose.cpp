@@ -37,9 +37,7 @@ PlacedPose poseOnTile(LayoutKind kind, const Placement& p, eng::Vec2 centre, Sid
   pose.x = centre.x + (across ? p.y : p.x);
   pose.y = centre.y + (across ? p.x : p.y);
   switch (kind) {
-    case LayoutKind::coins:
-      pose.rotation = p.rotation.value_or(across ? 90 : 0);
-      return pose;
+    case LayoutKind::coins: pose.rotation = p.rotation.value_or(across ? 90 : 0); return pose;
     case LayoutKind::trash:
     case LayoutKind::puddle:
       pose.rotation = p.rotation.value_or(across ? 90 : 0);
@@ -51,18 +49,14 @@ PlacedPose poseOnTile(LayoutKind kind, const Placement& p, eng::Vec2 centre, Sid
       standUpright(kind, p, nextStart, pose);
       return pose;
     case LayoutKind::tree:
-    case LayoutKind::streetlamp:
-      standUpright(kind, p, nextStart, pose);
-      return pose;
+    case LayoutKind::streetlamp: standUpright(kind, p, nextStart, pose); return pose;
     case LayoutKind::billboards:
     case LayoutKind::buildings:
     case LayoutKind::fountains:
     case LayoutKind::paloTrees:
     case LayoutKind::standingTrees:
     case LayoutKind::rocks:
-    case LayoutKind::lampPost:
-      pose.rotation = p.rotation.value_or(0) + (across ? 90 : 0);
-      return pose;
+    case LayoutKind::lampPost: pose.rotation = p.rotation.value_or(0) + (across ? 90 : 0); return pose;
   }
   return pose;
 }

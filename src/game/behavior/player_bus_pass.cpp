@@ -33,7 +33,8 @@ void build(GameObject& obj) {
     return eng::Vec2{edges.right - kMargin - kImageW / 2, edges.bottom - kMargin - kImageH / 2};
   });
   const std::string image = "art/ui/busPassIndicators/busPassLevel" + std::to_string(count) + ".png";
-  state.busPassImg = display.newImageRect(image, kImageW, kImageH, -kImageW / 2, -kImageH / 2, obj.busPassDisplay.get());
+  state.busPassImg =
+      display.newImageRect(image, kImageW, kImageH, -kImageW / 2, -kImageH / 2, obj.busPassDisplay.get());
   // Hidden, and fully transparent until the run controller fades it in.
   obj.busPassDisplay->setVisible(false);
   obj.busPassDisplay->setAlpha(0);

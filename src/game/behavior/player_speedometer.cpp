@@ -28,8 +28,8 @@ void build(GameObject& obj) {
   pinToScreen(display, game.screenLayout, state.speedometerDisplay, [](const ScreenEdges& edges) {
     return eng::Vec2{eng::kContentWidth / 2 - kLeftOfCentre, edges.bottom - kFromBottom};
   });
-  state.speedometerBG =
-      display.newImageRect("art/ui/speedometer/speedometer.png", kDialSize, kDialSize, -kDialSize / 2, -kDialSize / 2, &group);
+  state.speedometerBG = display.newImageRect("art/ui/speedometer/speedometer.png", kDialSize, kDialSize, -kDialSize / 2,
+                                             -kDialSize / 2, &group);
   state.speedometerNeedle =
       display.newImageRect("art/ui/speedometer/pointer.png", kNeedleW, kNeedleH, -kNeedleW / 2, -kNeedleH / 2, &group);
   if (state.speedometerNeedle) state.speedometerNeedle->setRotation(state.minRotation);

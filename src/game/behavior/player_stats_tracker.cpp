@@ -119,8 +119,6 @@ std::string coinsLabel(double coins) {
   return text;
 }
 
-double spedUp(double speed) {
-  return std::max(speed * kConstants.SPEED_INCREASE_FACTOR, kConstants.PLAYER_MAX_SPEED);
-}
+double spedUp(double speed) { return std::max(speed * kConstants.SPEED_INCREASE_FACTOR, kConstants.PLAYER_MAX_SPEED); }
 
 }  // namespace rw

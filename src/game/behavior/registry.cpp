@@ -13,12 +13,9 @@ namespace {
 
 // One line per library: {"type", makeLibrary<ItsClass>},
 constexpr BhvrLibraryEntry kLibraries[] = {
-    {"basic", makeLibrary<BasicLibrary>},
-    {"controls", makeLibrary<ControlsLibrary>},
-    {"player", makeLibrary<PlayerLibrary>},
-    {"animation", makeLibrary<AnimationLibrary>},
-    {"fd_roadway", makeLibrary<FdRoadwayLibrary>},
-    {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
+    {"basic", makeLibrary<BasicLibrary>},          {"controls", makeLibrary<ControlsLibrary>},
+    {"player", makeLibrary<PlayerLibrary>},        {"animation", makeLibrary<AnimationLibrary>},
+    {"fd_roadway", makeLibrary<FdRoadwayLibrary>}, {"roadBehavior", makeLibrary<RoadBehaviorLibrary>},
     {"obstacles", makeLibrary<ObstaclesLibrary>},
 };
 

@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "src/game/bhvr_def.hpp"
 #include "src/game/behavior/road_behavior_state.hpp"
+#include "src/game/bhvr_def.hpp"
 
 namespace rw {
 

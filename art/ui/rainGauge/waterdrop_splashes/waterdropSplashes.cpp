@@ -8,8 +8,14 @@ eng::SheetDef waterdropSplashes() {
   return buildSheet({
       .name = "art.ui.rainGauge.waterdrop_splashes.waterdropSplashes",
       .loadOrder = {"watersplashes"},
-      .sets = {{.name = "watersplashes", .loop = eng::SheetLoop::Repeat, .xReference = -15, .yReference = -2.5,
-                .source = {34, 9}, .unscaled = kRipple, .images = sameRect(kRipple, 10), .sequence = eachOnce(10)}},
+      .sets = {{.name = "watersplashes",
+                .loop = eng::SheetLoop::Repeat,
+                .xReference = -15,
+                .yReference = -2.5,
+                .source = {34, 9},
+                .unscaled = kRipple,
+                .images = sameRect(kRipple, 10),
+                .sequence = eachOnce(10)}},
   });
 }
 

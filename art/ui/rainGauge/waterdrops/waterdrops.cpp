@@ -8,8 +8,13 @@ eng::SheetDef waterdrops() {
   return buildSheet({
       .name = "art.ui.rainGauge.waterdrops.waterdrops",
       .loadOrder = {"waterdrops"},
-      .sets = {{.name = "waterdrops", .loop = eng::SheetLoop::Repeat, .xReference = -56.5, .yReference = -79,
-                .source = {75, 152}, .unscaled = kFalling, .images = sameRect(kFalling, 10),
+      .sets = {{.name = "waterdrops",
+                .loop = eng::SheetLoop::Repeat,
+                .xReference = -56.5,
+                .yReference = -79,
+                .source = {75, 152},
+                .unscaled = kFalling,
+                .images = sameRect(kFalling, 10),
                 .sequence = eachOnce(10)}},
   });
 }

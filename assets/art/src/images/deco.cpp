@@ -68,8 +68,8 @@ void hotdogFace(cairo_t* cr, double w, double h) {
   Saved s(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, -kPi / 2.6);
-  fillRoundedRect(cr, -h * 0.34, -22, h * 0.68, 44, 22, rgb(226, 160, 82));   // bun
-  fillRoundedRect(cr, -h * 0.38, -11, h * 0.76, 22, 11, rgb(176, 64, 44));    // sausage
+  fillRoundedRect(cr, -h * 0.34, -22, h * 0.68, 44, 22, rgb(226, 160, 82));  // bun
+  fillRoundedRect(cr, -h * 0.38, -11, h * 0.76, 22, 11, rgb(176, 64, 44));   // sausage
   cairo_set_line_width(cr, 5);
   cairo_move_to(cr, -h * 0.28, 0);
   for (double x = -h * 0.28; x < h * 0.28; x += 12) cairo_line_to(cr, x + 6, (static_cast<int>(x / 12) % 2) ? -6 : 6);
@@ -109,7 +109,8 @@ void slotsFace(cairo_t* cr, double w, double h) {
         strokeLine(cr, {m.x + 10, m.y + 4}, {m.x + 2, m.y - 24}, 3, pal::kLeafDark);
         break;
       case 1:  // bell
-        fillPolygon(cr, {{m.x - 24, m.y + 18}, {m.x - 16, m.y - 12}, {m.x + 16, m.y - 12}, {m.x + 24, m.y + 18}}, pal::kGold);
+        fillPolygon(cr, {{m.x - 24, m.y + 18}, {m.x - 16, m.y - 12}, {m.x + 16, m.y - 12}, {m.x + 24, m.y + 18}},
+                    pal::kGold);
         fillCircle(cr, m.x, m.y - 14, 12, pal::kGold);
         fillCircle(cr, m.x, m.y + 22, 6, pal::kGoldDark);
         break;
@@ -167,7 +168,8 @@ void vegasFace(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 6; ++i) {
     const double bw = w / 6;
     fillRect(cr, i * bw + 2, h * (1 - heights[i]), bw - 4, h, rgb(70 + i * 12, 40, 110));
-    for (double y = h * (1 - heights[i]) + 10; y < h - 10; y += 18) fillRect(cr, i * bw + 10, y, bw - 20, 7, pal::kGoldLight);
+    for (double y = h * (1 - heights[i]) + 10; y < h - 10; y += 18)
+      fillRect(cr, i * bw + 10, y, bw - 20, 7, pal::kGoldLight);
   }
   sparkle(cr, {w / 2, h * 0.16}, w * 0.2, rgb(255, 80, 180));
   sparkle(cr, {w / 2, h * 0.16}, w * 0.1, pal::kWhite);
@@ -276,8 +278,12 @@ void redRocks(const DrawContext& c) {
   for (const Stone& s : stones) fillEllipse(cr, s.x + 5, s.y + 6, s.r, s.r * 0.85, pal::kShadow);
   for (const Stone& s : stones) {
     fillPolygon(cr,
-                {{s.x - s.r, s.y}, {s.x - s.r * 0.5, s.y - s.r * 0.8}, {s.x + s.r * 0.6, s.y - s.r * 0.75},
-                 {s.x + s.r, s.y + s.r * 0.1}, {s.x + s.r * 0.4, s.y + s.r * 0.8}, {s.x - s.r * 0.6, s.y + s.r * 0.7}},
+                {{s.x - s.r, s.y},
+                 {s.x - s.r * 0.5, s.y - s.r * 0.8},
+                 {s.x + s.r * 0.6, s.y - s.r * 0.75},
+                 {s.x + s.r, s.y + s.r * 0.1},
+                 {s.x + s.r * 0.4, s.y + s.r * 0.8},
+                 {s.x - s.r * 0.6, s.y + s.r * 0.7}},
                 rock);
     fillPolygon(cr, {{s.x - s.r * 0.5, s.y - s.r * 0.8}, {s.x + s.r * 0.6, s.y - s.r * 0.75}, {s.x, s.y - s.r * 0.1}},
                 light);

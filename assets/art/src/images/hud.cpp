@@ -1,8 +1,8 @@
 // The heads-up display: pause button, countdown, rescue vehicles, bus-pass
 // icons, speedometer, rain gauge, mascot and the money pill.
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art.hpp"
@@ -33,8 +33,7 @@ void pauseButton(const DrawContext& c, bool pressed) {
 }
 
 ImageArt countdown(int file, const char* word, Colour fill) {
-  return {"art/ui/countdown_" + std::to_string(file) + ".png", 331, 354, Sizing::Drawn,
-          [=](const DrawContext& c) {
+  return {"art/ui/countdown_" + std::to_string(file) + ".png", 331, 354, Sizing::Drawn, [=](const DrawContext& c) {
             const Point m{c.width / 2, c.height / 2};
             fillCircle(c.cr, m.x, m.y, c.width * 0.47, withAlpha(pal::kInk, 0.35));
             cairo_set_line_width(c.cr, 10);
@@ -191,7 +190,8 @@ void cloud(const DrawContext& c) {
   const Colour light = rgb(196, 200, 212);
   const Point puffs[] = {{24, 36}, {44, 24}, {66, 28}, {78, 40}, {50, 42}};
   const double radii[] = {18, 20, 17, 15, 16};
-  for (std::size_t i = 0; i < std::size(puffs); ++i) fillCircle(cr, puffs[i].x, puffs[i].y + 3, radii[i], rgb(100, 104, 118));
+  for (std::size_t i = 0; i < std::size(puffs); ++i)
+    fillCircle(cr, puffs[i].x, puffs[i].y + 3, radii[i], rgb(100, 104, 118));
   for (std::size_t i = 0; i < std::size(puffs); ++i) fillCircle(cr, puffs[i].x, puffs[i].y, radii[i], grey);
   fillCircle(cr, 40, 20, 10, light);
   fillCircle(cr, 62, 23, 8, light);

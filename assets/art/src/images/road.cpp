@@ -12,12 +12,12 @@ namespace {
 namespace pal = palette;
 
 constexpr double kTile = 1024;
-constexpr double kRoadLeft = 312;   // road spans tile-local -200..+200
+constexpr double kRoadLeft = 312;  // road spans tile-local -200..+200
 constexpr double kRoadRight = 712;
 constexpr double kShoulder = 10;
-constexpr double kEdgeInset = 16;   // white edge line from here...
-constexpr double kEdgeWidth = 8;    // ...this wide
-constexpr double kDash = 64;        // centre dashes 64 long every 128, half a gap at each tile side
+constexpr double kEdgeInset = 16;  // white edge line from here...
+constexpr double kEdgeWidth = 8;   // ...this wide
+constexpr double kDash = 64;       // centre dashes 64 long every 128, half a gap at each tile side
 constexpr double kDashPeriod = 128;
 constexpr double kCentreWidth = 8;
 

@@ -119,13 +119,14 @@ void litter(cairo_t* cr, const Litter& l, double scale) {
 }
 
 const Litter kHeap[] = {
-    {-10, -30, 0.4, 2}, {12, -18, -0.3, 0}, {-8, 2, 1.2, 1}, {14, 16, 0.2, 2},
-    {-12, 26, -0.6, 3}, {6, 36, 0.9, 0},   {2, -40, 1.8, 3}, {-2, 14, -1.1, 1},
+    {-10, -30, 0.4, 2}, {12, -18, -0.3, 0}, {-8, 2, 1.2, 1},  {14, 16, 0.2, 2},
+    {-12, 26, -0.6, 3}, {6, 36, 0.9, 0},    {2, -40, 1.8, 3}, {-2, 14, -1.1, 1},
 };
 
 void pooledWater(cairo_t* cr, Point centre, double rx, double ry, double opacity) {
   fillEllipse(cr, centre.x, centre.y, rx, ry, withAlpha(pal::kWater, 0.75 * opacity));
-  fillEllipse(cr, centre.x - rx * 0.2, centre.y - ry * 0.3, rx * 0.5, ry * 0.2, withAlpha(pal::kWaterLight, 0.6 * opacity));
+  fillEllipse(cr, centre.x - rx * 0.2, centre.y - ry * 0.3, rx * 0.5, ry * 0.2,
+              withAlpha(pal::kWaterLight, 0.6 * opacity));
 }
 
 void paintTrash(const DrawContext& c, const FramePicture& p) {
@@ -251,8 +252,7 @@ void teardrop(cairo_t* cr, Point tip, double length, double width, Colour col) {
   cairo_move_to(cr, tip.x, tip.y);
   cairo_curve_to(cr, tip.x + width * 0.2, tip.y + length * 0.4, tip.x + width / 2, tip.y + length * 0.6, tip.x,
                  tip.y + length);
-  cairo_curve_to(cr, tip.x - width / 2, tip.y + length * 0.6, tip.x - width * 0.2, tip.y + length * 0.4, tip.x,
-                 tip.y);
+  cairo_curve_to(cr, tip.x - width / 2, tip.y + length * 0.6, tip.x - width * 0.2, tip.y + length * 0.4, tip.x, tip.y);
   cairo_close_path(cr);
   setColour(cr, col);
   cairo_fill(cr);

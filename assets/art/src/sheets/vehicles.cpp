@@ -19,9 +19,9 @@ enum class Body { Van, Sedan, Sports };
 
 struct Look {
   Body body;
-  double width;   // body, wheels excluded
+  double width;  // body, wheels excluded
   double length;
-  double track;   // outer width across the wheels
+  double track;  // outer width across the wheels
   Colour paint;
   Colour paintDark;
   Colour paintLight;
@@ -96,9 +96,9 @@ void glass(cairo_t* cr, double top, double bottom, double halfTop, double halfBo
   fillPolygon(cr, {{-halfTop, top}, {halfTop, top}, {halfBottom, bottom}, {-halfBottom, bottom}}, pal::kGlass);
   // A shine stripe across, the same on both sides.
   const double mid = top + (bottom - top) * 0.35;
-  fillPolygon(cr,
-              {{-halfTop * 0.8, mid - 3}, {halfTop * 0.8, mid - 3}, {halfTop * 0.8, mid + 3}, {-halfTop * 0.8, mid + 3}},
-              withAlpha(pal::kGlassShine, 0.55));
+  fillPolygon(
+      cr, {{-halfTop * 0.8, mid - 3}, {halfTop * 0.8, mid - 3}, {halfTop * 0.8, mid + 3}, {-halfTop * 0.8, mid + 3}},
+      withAlpha(pal::kGlassShine, 0.55));
 }
 
 void car(cairo_t* cr, const Look& look, const Pose& pose, const Details& d) {
@@ -237,8 +237,8 @@ void paintVehicle(const Look& look, const DrawContext& c, const FramePicture& p)
     car(cr, look, {at, angle, scale}, {});
     if (p.index > 0) {
       for (double sx : {-1.0, 1.0}) {
-        spray(cr, {at.x + sx * look.track / 2 * scale, at.y + kAxle * scale}, sx > 0 ? 0.6 : kPi - 0.6, 18, 1.2,
-              0.5, seed + (sx > 0 ? 1u : 2u));
+        spray(cr, {at.x + sx * look.track / 2 * scale, at.y + kAxle * scale}, sx > 0 ? 0.6 : kPi - 0.6, 18, 1.2, 0.5,
+              seed + (sx > 0 ? 1u : 2u));
       }
     }
   } else if (p.set == "Car_Crash") {

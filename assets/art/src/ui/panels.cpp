@@ -65,7 +65,8 @@ std::vector<ImageArt> panelImages() {
       ui::wordButton("art/ui/replay.png", 147, 81, ui::kShop, "REPLAY"),
       {"art/ui/Tow_Panel.png", 288, 134, Sizing::Drawn, towOffer},
       {"art/ui/tow_yellow.png", 240, 24, Sizing::Drawn, timerBar},
-      {"art/ui/skip_btn.png", 220, 62, Sizing::Drawn, [](const DrawContext& c) { ui::buttonFace(c, ui::kBlue, "SKIP"); }},
+      {"art/ui/skip_btn.png", 220, 62, Sizing::Drawn,
+       [](const DrawContext& c) { ui::buttonFace(c, ui::kBlue, "SKIP"); }},
   };
 }
 

@@ -65,9 +65,9 @@ void departingRain(cairo_t* cr) {
 void mesas(cairo_t* cr) {
   fillPolygon(cr, {{0, kHorizon}, {0, 716}, {40, 704}, {70, 720}, {150, 716}, {170, 736}, {260, 740}, {270, kHorizon}},
               rgb(222, 170, 140));
-  fillPolygon(cr, {{500, kHorizon}, {520, 732}, {560, 724}, {590, 690}, {690, 686}, {712, 712}, {768, 716},
-                   {768, kHorizon}},
-              rgb(214, 150, 118));
+  fillPolygon(
+      cr, {{500, kHorizon}, {520, 732}, {560, 724}, {590, 690}, {690, 686}, {712, 712}, {768, 716}, {768, kHorizon}},
+      rgb(214, 150, 118));
   fillPolygon(cr, {{590, 690}, {690, 686}, {696, 694}, {594, 698}}, rgb(236, 186, 150));
 }
 
@@ -113,13 +113,15 @@ void ground(cairo_t* cr, double w, double h) {
 
 void road(cairo_t* cr, double h) {
   const double bottomHalf = roadHalf(h);
-  fillPolygon(cr, {{kVanish.x - 5, kHorizon}, {kVanish.x + 5, kHorizon}, {kVanish.x + bottomHalf, h},
-                   {kVanish.x - bottomHalf, h}},
-              pal::kAsphaltWet);
+  fillPolygon(
+      cr,
+      {{kVanish.x - 5, kHorizon}, {kVanish.x + 5, kHorizon}, {kVanish.x + bottomHalf, h}, {kVanish.x - bottomHalf, h}},
+      pal::kAsphaltWet);
   // The wet surface shines with the sky near the horizon and the sun on the right.
   Saved s(cr);
-  polygonPath(cr, {{kVanish.x - 5, kHorizon}, {kVanish.x + 5, kHorizon}, {kVanish.x + bottomHalf, h},
-                   {kVanish.x - bottomHalf, h}});
+  polygonPath(
+      cr,
+      {{kVanish.x - 5, kHorizon}, {kVanish.x + 5, kHorizon}, {kVanish.x + bottomHalf, h}, {kVanish.x - bottomHalf, h}});
   cairo_clip(cr);
   verticalGradient(cr, 0, kHorizon, 768, 220, rgb(190, 220, 240, 0.6), rgb(190, 220, 240, 0));
   fillPolygon(cr, {{420, kHorizon}, {436, kHorizon}, {620, h}, {520, h}}, rgb(255, 244, 200, 0.16));
@@ -131,8 +133,11 @@ void road(cairo_t* cr, double h) {
   }
   // Edge lines and the dashed centre line in perspective.
   for (double side : {-1.0, 1.0}) {
-    fillPolygon(cr, {{kVanish.x + side * 4, kHorizon}, {kVanish.x + side * 5, kHorizon},
-                     {kVanish.x + side * (bottomHalf - 30), h}, {kVanish.x + side * (bottomHalf - 50), h}},
+    fillPolygon(cr,
+                {{kVanish.x + side * 4, kHorizon},
+                 {kVanish.x + side * 5, kHorizon},
+                 {kVanish.x + side * (bottomHalf - 30), h},
+                 {kVanish.x + side * (bottomHalf - 50), h}},
                 pal::kLineWhite);
   }
   auto yAt = [](double u) { return kHorizon + 500 / u; };
@@ -186,8 +191,8 @@ void frond(cairo_t* cr, Point base, double angle, double length, Colour leaf) {
     const Point p = spine(f);
     const Point n = normal(f);
     for (double side : {-1.0, 1.0}) {
-      strokeLine(cr, p, {p.x + side * n.x * width(f) * 1.05 + dir.x * 6, p.y + side * n.y * width(f) * 1.05 + 6},
-                 1.6, rib);
+      strokeLine(cr, p, {p.x + side * n.x * width(f) * 1.05 + dir.x * 6, p.y + side * n.y * width(f) * 1.05 + 6}, 1.6,
+                 rib);
     }
   }
   for (int i = 0; i < kSteps; ++i) {
@@ -203,9 +208,7 @@ void palm(cairo_t* cr, Point base, double height, double lean) {
   for (int i = 0; i < 14; ++i) {
     const double a = i / 14.0;
     const double b = (i + 1) / 14.0;
-    auto at = [&](double f) {
-      return Point{base.x + lean * f * f, base.y - height * f};
-    };
+    auto at = [&](double f) { return Point{base.x + lean * f * f, base.y - height * f}; };
     const Point p0 = at(a);
     const Point p1 = at(b);
     strokeLine(cr, p0, p1, (30 - 12 * a) * t, i % 2 ? pal::kBark : pal::kBarkDark);
@@ -236,7 +239,8 @@ void logo(const DrawContext& c, Point centre, double width) {
       const double mid = x + advance[i] / 2;
       const double a = mid / kRadius;
       Saved s(cr);
-      cairo_translate(cr, centre.x + offset.x + kRadius * std::sin(a), centre.y + offset.y + kRadius * (1 - std::cos(a)));
+      cairo_translate(cr, centre.x + offset.x + kRadius * std::sin(a),
+                      centre.y + offset.y + kRadius * (1 - std::cos(a)));
       cairo_rotate(cr, a);
       c.text.centred(cr, style, std::string_view(&kWord[i], 1), {0, 0});
       x += advance[i];

@@ -251,10 +251,10 @@ void pagerDot(const DrawContext& c, bool selected) {
 
 std::vector<ImageArt> tutorialImages() {
   return {
-      tutorialPage({1, "TILT TO STEER", "Tilt your phone left and right to steer. Grab the coins on the road!",
-                    steerScene}),
-      tutorialPage({2, "SWIPE TO TURN",
-                    "At a corner, swipe left or right while you are in the striped zone to turn.", turnScene}),
+      tutorialPage(
+          {1, "TILT TO STEER", "Tilt your phone left and right to steer. Grab the coins on the road!", steerScene}),
+      tutorialPage({2, "SWIPE TO TURN", "At a corner, swipe left or right while you are in the striped zone to turn.",
+                    turnScene}),
       tutorialPage({3, "BRAKE AND CLEAN UP",
                     "Swipe down to brake, but each brake fills the rain gauge: fill it and the flood "
                     "comes! Tap blocked drains and dumpers for coins.",

@@ -42,8 +42,7 @@ void buttonFace(const DrawContext& c, const FaceColours& colours, std::string_vi
   setColour(cr, withAlpha(palette::kWhite, 0.85));
   cairo_stroke(cr);
   if (!word.empty()) {
-    caption(c, word, w - 2 * std::max(10.0, h * 0.2), h * 0.5, {c.width / 2, m + h / 2}, palette::kWhite,
-            colours.dark);
+    caption(c, word, w - 2 * std::max(10.0, h * 0.2), h * 0.5, {c.width / 2, m + h / 2}, palette::kWhite, colours.dark);
   }
 }
 
