@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --preset ci -S "$root"
 cmake --build "$root/build/ci"
+# Formatting, the layers and clang-tidy, before any test: a finding fails the run.
+"$root/scripts/lint.sh" "$root/build/ci"
 ctest --preset ci
 
 fuzz_log=$root/build/fuzz.log
