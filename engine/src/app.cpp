@@ -12,8 +12,10 @@ namespace eng {
 namespace {
 
 // SDL falls back on drivers that draw nowhere when it finds no display; a
-// window on one of those is only wanted when someone names it.
-bool hasDisplay() {
+// window on one of those is only wanted when someone names it. Video stays up
+// for the window when there is one: starting it again costs as much as the
+// window itself.
+bool startVideoForWindow() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return false;
   }
@@ -21,7 +23,7 @@ bool hasDisplay() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool drawsNowhere = driver == "offscreen" || driver == "dummy";
   const bool found = !drawsNowhere || (asked != nullptr && SDL_strcasecmp(asked, driver.data()) == 0);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!found) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return found;
 }
 
@@ -29,10 +31,14 @@ std::unique_ptr<Renderer> makeRenderer(const AppConfig& config) {
   if (config.headless) {
     return Renderer::createHeadless(config.window.width, config.window.height);
   }
-  if (!hasDisplay()) {
+  if (!startVideoForWindow()) {
     return nullptr;
   }
-  return Renderer::createWindowed(config.title, config.window.width, config.window.height);
+  // The renderer holds video on its own from here.
+  std::unique_ptr<Renderer> renderer =
+      Renderer::createWindowed(config.title, config.window.width, config.window.height);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return renderer;
 }
 
 }  // namespace

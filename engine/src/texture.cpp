@@ -47,11 +47,11 @@ bool Texture::redraw(const SDL_Surface* surface, int rows) {
 
 Texture::Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque)
     : tex_(tex), w_(w), h_(h), opaque_(opaque), owner_(owner) {
-  owner->bytesInUse += bytes();
+  if (tex_) owner->bytesInUse += bytes();
 }
 
 Texture::~Texture() {
-  if (auto owner = owner_.lock()) {
+  if (auto owner = owner_.lock(); owner && tex_) {
     owner->bytesInUse -= bytes();
     if (owner->renderer) SDL_DestroyTexture(tex_);
   }
@@ -59,14 +59,17 @@ Texture::~Texture() {
 
 namespace {
 
-Ref<Texture> blankFor(const Ref<TextureOwner>& owner, const PngDecode& decode) {
-  if (!owner->renderer) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(owner->renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC, decode.width(),
-                                       decode.height());
-  if (!tex) return nullptr;
+// The pixels' texture, made once the first band is decoded: until then a
+// queued file holds no memory but its header.
+bool makeBlank(const TextureOwner& owner, const PngDecode& decode, SDL_Texture*& tex) {
+  if (tex) return true;
+  if (!owner.renderer) return false;
+  tex = SDL_CreateTexture(owner.renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC, decode.width(),
+                          decode.height());
+  if (!tex) return false;
   // As SDL sets it for a surface of such pixels.
   SDL_SetTextureBlendMode(tex, decode.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(tex, decode.width(), decode.height(), owner, decode.opaque());
+  return true;
 }
 
 }  // namespace
@@ -113,11 +116,11 @@ Ref<Texture> TextureCache::open(const std::string& key) {
   // Its earlier texture, released, may still have work queued.
   dropReleased();
   std::unique_ptr<PngDecode> decode = PngDecode::open(key);
-  Ref<Texture> texture = decode ? blankFor(owner_, *decode) : nullptr;
-  if (!texture) {
+  if (!decode || !owner_->renderer) {
     entries_.erase(key);
     return nullptr;
   }
+  auto texture = std::make_shared<Texture>(nullptr, decode->width(), decode->height(), owner_, decode->opaque());
   texture->ready_ = false;
   entries_[key] = texture;
   pending_.push_back({key, texture, std::move(decode)});
@@ -133,7 +136,12 @@ void TextureCache::dropReleased() {
 }
 
 bool TextureCache::step(std::vector<Pending>::iterator pending, Texture& texture) {
-  const PngDecode::Step result = pending->decode->step(texture.sdl());
+  const bool made = texture.tex_ != nullptr;
+  PngDecode::Step result = PngDecode::Step::Failed;
+  if (makeBlank(*owner_, *pending->decode, texture.tex_)) {
+    if (!made) owner_->bytesInUse += texture.bytes();
+    result = pending->decode->step(texture.tex_);
+  }
   if (result == PngDecode::Step::More) return true;
   texture.ready_ = result == PngDecode::Step::Done;
   // Broken: the cache forgets it, so nothing draws what it holds.

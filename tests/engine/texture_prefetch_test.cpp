@@ -45,13 +45,15 @@ TEST_F(TexturePrefetch, WorkForATextureReleasedBeforeItIsDecodedIsDropped) {
   std::vector<Ref<Texture>> ahead = display().prefetch({{"art/big.png"}, {"art/next.png"}});
   ASSERT_EQ(ahead.size(), 2u);
   cache().decodeAhead(0);
+  EXPECT_EQ(display().textureMemory(), before + kW * kH * 4) << "the first band made the picture's texture";
   const Ref<Texture> next = ahead[1];
   ahead.clear();
-  EXPECT_EQ(display().textureMemory(), before + 4 * 4 * 4);
+  EXPECT_EQ(display().textureMemory(), before) << "released, and the next in line holds none until decoded";
 
   // The next in line is decoded at once, and the cache forgets the other.
   cache().decodeAhead(0);
   EXPECT_TRUE(next->ready());
+  EXPECT_EQ(display().textureMemory(), before + 4 * 4 * 4);
   EXPECT_EQ(display().liveTextures(), std::vector<Ref<Texture>>{next});
   // Asked for again, it is read from the start.
   const Ref<Image> image = display().newImage("art/big.png");
@@ -69,11 +71,13 @@ TEST_F(TexturePrefetch, ImagesAreTakenFromTheFilesTheFactoriesUseAndDecodedOnce)
   ASSERT_EQ(ahead.size(), 2u);
   EXPECT_EQ(ahead[0]->width(), 80);
   EXPECT_EQ(ahead[1]->width(), 40);
-  const std::size_t memory = display().textureMemory();
+  const std::size_t queued = display().textureMemory();
 
   EXPECT_EQ(display().newImageRect("art/btn.png", 20, 10)->texture(), ahead[0]);
   EXPECT_EQ(display().newImage("art/btn.png")->texture(), ahead[1]);
   EXPECT_EQ(display().loadTexture("./art/../art/btn.png"), ahead[1]);
+  const std::size_t memory = display().textureMemory();
+  EXPECT_EQ(memory, queued + (80 * 40 + 40 * 20) * 4) << "queued, they held no pixels";
   // Asked for again once loaded, they are given as they are.
   EXPECT_EQ(display().prefetch({{"art/btn.png", true}, {"art/btn.png"}}), ahead);
   EXPECT_EQ(display().textureMemory(), memory);

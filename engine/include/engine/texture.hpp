@@ -42,11 +42,13 @@ class Texture {
   // again with redraw (texts). Nullptr when it cannot be made.
   static Ref<Texture> writable(const Ref<TextureOwner>& owner, int w, int h);
   // Opaque: a file's pixels that have no alpha, which draw without blending.
+  // No tex: a file's texture still to be decoded (see TextureCache::open).
   Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  // Nullptr until the first band of a file's pixels is decoded.
   SDL_Texture* sdl() const { return tex_; }
   int width() const { return w_; }
   int height() const { return h_; }
