@@ -42,6 +42,7 @@
 #include "engine/visible_walk.hpp"
 #include "src/app/app_context.hpp"
 #include "src/app/startup.hpp"
+#include "src/scenes/scene_names.hpp"
 #include "src/ui/defeat_panel.hpp"
 #include "tests/scenes/road_driver.hpp"
 #include "tests/support/counting_malloc.hpp"
@@ -122,10 +123,12 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // To the first drawn title frame; in a window, presented.
-  bool launch(bool windowed = false) {
+  // To the first drawn title frame; in a window, presented. Headless,
+  // pictures are decoded when first drawn unless decodesAhead, as in a window.
+  bool launch(bool windowed = false, bool decodesAhead = false) {
     eng::AppConfig config;
     config.headless = !windowed;
+    if (decodesAhead) config.decodeAhead = true;
     config.virtualClock = true;
     config.title = "run_bench";
     config.window = {kWidth, kHeight};
@@ -151,10 +154,15 @@ struct Session {
     if (drawn && app->isHeadless()) app->display().render();
   }
   rw::Game& game() { return context->game; }
-  bool play() {
+  // PLAY tapped in the next frame.
+  bool tapPlay() {
     auto script = eng::parseInputScript("at " + std::to_string(app->clock().now()) + " tapimg art/ui/ui_main/play.png");
     if (!std::holds_alternative<eng::InputScript>(script)) return false;
     input->playScript(std::get<eng::InputScript>(std::move(script)));
+    return true;
+  }
+  bool play() {
+    if (!tapPlay()) return false;
     for (int i = 0; i < 60 * 4; ++i) app->tick();
     return game().player && !input->scriptError();
   }
@@ -279,7 +287,7 @@ void drive(rw::test::RoadDriver& driver, const rw::Game& game) {
 
 // From launch, driven past the countdown into the road proper.
 bool intoTheRun(Session& session, std::optional<rw::test::RoadDriver>& driver, bool windowed) {
-  if (!session.launch(windowed) || !session.play()) return false;
+  if (!session.launch(windowed, true) || !session.play()) return false;
   driver.emplace(*session.app, *session.input);
   for (int i = 0; i < 60 * 4; ++i) {
     drive(*driver, session.game());
@@ -342,6 +350,7 @@ RunFrames runFrames(Session& session, rw::test::RoadDriver& driver, bool drawn) 
   return result;
 }
 
+// Drawn every frame, so decoding ahead as in a window.
 void measureHeadless() {
   Session session(1);
   std::optional<rw::test::RoadDriver> driver;
@@ -398,19 +407,26 @@ void measureSoak() {
   report("peak resident memory over that headless run", double(usage.ru_maxrss) / 1024, 48, true, " MB");
 }
 
+// In a window, from the tap until the run has faded in: the longest frame.
 void measureBuild() {
-  std::vector<double> builds;
+  std::vector<double> worst;
   for (int i = 0; i < kLaunches; ++i) {
     Session session(3);
-    if (!session.launch()) break;
-    // A run built over a view of its own, as the game scene does on entry.
-    session.game().setView(eng::Group::create());
-    const auto building = Clock::now();
-    session.game().initGame();
-    builds.push_back(msSince(building));
+    if (!session.launch(true) || !session.tapPlay()) break;
+    double longest = 0;
+    int shown = 0;
+    for (int f = 0; f < 60 * 2 && shown < 10; ++f) {
+      const auto start = Clock::now();
+      session.frame();
+      longest = std::max(longest, msSince(start));
+      const bool faded = session.app->scenes().current() == rw::kGameScene && !session.app->scenes().isTransitioning();
+      shown += faded ? 1 : 0;
+    }
+    if (shown < 10) break;
+    worst.push_back(longest);
   }
-  report("building a run when PLAY is tapped on the first title frame",
-         builds.size() == kLaunches ? std::optional(median(builds)) : std::nullopt, kFrameMs, true, " ms");
+  report("building a run when PLAY is tapped on the first title frame: its worst frame, in a window",
+         worst.size() == kLaunches ? std::optional(median(worst)) : std::nullopt, kFrameMs, true, " ms");
 }
 
 void measureDisplayList() {

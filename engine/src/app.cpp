@@ -1,5 +1,7 @@
 #include "engine/app.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "engine/files.hpp"
@@ -10,6 +12,10 @@
 
 namespace eng {
 namespace {
+
+// A frame whose scene waits to fade in decodes until this much of it has
+// gone, leaving the rest of the 16.7 ms to the next frame's present.
+constexpr double kFadeWaitFrameMs = 13;
 
 // SDL falls back on drivers that draw nowhere when it finds no display; a
 // window on one of those is only wanted when someone names it. Video stays up
@@ -67,13 +73,18 @@ App::App(const AppConfig& config, std::filesystem::path documentsDir, std::uniqu
     : headless_(config.headless),
       documentsDir_(std::move(documentsDir)),
       seed_(config.seed),
+      decodeAhead_(config.decodeAhead.value_or(!config.headless)),
       decodeAheadMs_(config.decodeAheadMs),
       renderer_(std::move(renderer)),
       display_(*renderer_),
       clock_(config.headless || config.virtualClock ? Clock::makeVirtual() : Clock::makeReal()),
       timers_(clock_),
       tweens_(clock_),
-      scenes_(clock_, display_.newGroup(), [this] { display_.resetKeptArea(); }) {
+      scenes_(
+          clock_, display_.newGroup(), [this] { display_.resetKeptArea(); },
+          // A scene fades in once what it shows is decoded; headless, its
+          // first draw decodes that.
+          [this] { return !decodeAhead_ || !renderer_->textures().decoding(); }) {
   display_.setResourceRoot(config.resourceDir);
 #if defined(__GLIBC__)
   // glibc raises its mmap threshold each time a large block is freed, after
@@ -86,6 +97,7 @@ App::App(const AppConfig& config, std::filesystem::path documentsDir, std::uniqu
 App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
 void App::tick(double dtMs) {
+  const auto started = std::chrono::steady_clock::now();
   clock_.advance(dtMs);
   const double now = clock_.now();
   scenes_.setQueueing(true);
@@ -99,7 +111,12 @@ void App::tick(double dtMs) {
   if (!headless_) {
     display_.render();
   }
-  renderer_->textures().decodeAhead(decodeAheadMs_);
+  if (decodeAhead_) {
+    // Nothing moves while a fade waits, so most of the frame can go to it.
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    renderer_->textures().decodeAhead(scenes_.isWaitingToFade() ? std::max(decodeAheadMs_, kFadeWaitFrameMs - spent)
+                                                                : decodeAheadMs_);
+  }
   ++frames_;
 }
 

@@ -16,6 +16,7 @@ Image::Image(Pass p, Ref<Texture> texture, double w, double h, std::string path)
     : Leaf(p), texture_(std::move(texture)), w_(w), h_(h), path_(std::move(path)) {}
 
 void Image::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
+  if (!texture_->finish()) return;
   const SDL_FRect src{0, 0, float(texture_->width()), float(texture_->height())};
   canvas.image(toPixels, *texture_, src, ownBox(), vertexColor(fillColor(), alpha), blendMode());
 }

@@ -44,10 +44,14 @@ void Scenes::gotoScene(std::string_view name, SceneTransition transition) {
 void Scenes::setQueueing(bool queueing) { queueing_ = queueing; }
 
 void Scenes::step(double now) {
-  if (fade_) {
-    const double share = fade_->time > 0.0 ? (now - fade_->start) / fade_->time : 1.0;
+  if (fade_ && !fade_->start && (!readyToFade_ || readyToFade_() || ++fade_->waited >= kMostFadeWaitFrames)) {
+    fade_->start = now;
+  }
+  if (fade_ && fade_->start) {
+    const double start = *fade_->start;
+    const double share = fade_->time > 0.0 ? (now - start) / fade_->time : 1.0;
     Entry& incoming = *find(fade_->incoming);
-    if (now + kTimeSlackMs >= fade_->start + fade_->time) {
+    if (now + kTimeSlackMs >= start + fade_->time) {
       incoming.view->setAlpha(1.0);
       const std::string name = std::move(fade_->incoming);
       fade_.reset();
@@ -96,7 +100,8 @@ void Scenes::begin(const Request& request) {
   next.view->setVisible(true);
   if (request.transition.effect == SceneEffect::crossFade && current_) {
     next.view->setAlpha(0.0);
-    fade_ = Fade{request.name, clock_.now(), request.transition.time};
+    fade_ = Fade{request.name, std::nullopt, request.transition.time};
+    if (!readyToFade_ || readyToFade_()) fade_->start = clock_.now();
     return;
   }
   next.view->setAlpha(1.0);

@@ -141,7 +141,7 @@ Affine Sprite::localTransform() const {
 
 void Sprite::paint(Canvas& canvas, const Affine& toPixels, double alpha) const {
   const Ref<const Sheet> sheet = sheet_.lock();
-  if (!sheet || !sheet->texture || sheet->sets.empty()) return;
+  if (!sheet || !sheet->texture || sheet->sets.empty() || !sheet->texture->finish()) return;
   const std::size_t index = std::size_t(sheet->sets[set_].startFrame + frame() - 1);
   if (index >= sheet->frames.size()) return;
   const sprite_detail::Frame& f = sheet->frames[index];

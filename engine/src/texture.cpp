@@ -47,8 +47,17 @@ bool Texture::redraw(const SDL_Surface* surface, int rows) {
 
 Texture::Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque)
     : tex_(tex), w_(w), h_(h), opaque_(opaque), owner_(owner) {
-  if (tex_) owner->bytesInUse += bytes();
+  owner->bytesInUse += bytes();
 }
+
+Texture::Texture(std::unique_ptr<PngDecode> decode, const Ref<TextureOwner>& owner)
+    : tex_(nullptr),
+      w_(decode->width()),
+      h_(decode->height()),
+      ready_(false),
+      opaque_(decode->opaque()),
+      decode_(std::move(decode)),
+      owner_(owner) {}
 
 Texture::~Texture() {
   if (auto owner = owner_.lock(); owner && tex_) {
@@ -57,22 +66,32 @@ Texture::~Texture() {
   }
 }
 
-namespace {
-
-// The pixels' texture, made once the first band is decoded: until then a
-// queued file holds no memory but its header.
-bool makeBlank(const TextureOwner& owner, const PngDecode& decode, SDL_Texture*& tex) {
-  if (tex) return true;
-  if (!owner.renderer) return false;
-  tex = SDL_CreateTexture(owner.renderer, decode.pixelFormat(), SDL_TEXTUREACCESS_STATIC, decode.width(),
-                          decode.height());
-  if (!tex) return false;
-  // As SDL sets it for a surface of such pixels.
-  SDL_SetTextureBlendMode(tex, decode.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return true;
+bool Texture::decodeStep() {
+  if (!decode_) return false;
+  const Ref<TextureOwner> owner = owner_.lock();
+  PngDecode::Step result = PngDecode::Step::Failed;
+  if (!tex_ && owner && owner->renderer) {
+    tex_ = SDL_CreateTexture(owner->renderer, decode_->pixelFormat(), SDL_TEXTUREACCESS_STATIC, w_, h_);
+    if (tex_) {
+      owner->bytesInUse += bytes();
+      // As SDL sets it for a surface of such pixels.
+      SDL_SetTextureBlendMode(tex_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+  }
+  if (tex_ && owner && owner->renderer) result = decode_->step(tex_);
+  if (result == PngDecode::Step::More) return true;
+  ready_ = result == PngDecode::Step::Done;
+  decode_.reset();
+  return false;
 }
 
-}  // namespace
+bool Texture::finish() {
+  if (!decode_) return ready_;
+  if (const Ref<TextureOwner> owner = owner_.lock()) ++owner->decodedOnDemand;
+  while (decodeStep()) {
+  }
+  return ready_;
+}
 
 TextureCache::TextureCache(Ref<TextureOwner> owner) : owner_(std::move(owner)) {}
 
@@ -80,74 +99,56 @@ TextureCache::~TextureCache() = default;
 
 Ref<Texture> TextureCache::load(const std::filesystem::path& file) {
   const std::string key = file.lexically_normal().string();
-  Ref<Texture> texture = open(key);
-  if (!texture || texture->ready()) return texture;
-  ++decodedOnDemand_;
-  const auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key == key; });
-  while (step(pending, *texture)) {
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    if (Ref<Texture> live = found->second.lock(); live && !live->broken()) return live;
   }
-  return texture->ready() ? texture : nullptr;
+  // Its earlier texture, released, may still have work queued.
+  dropSettled();
+  std::unique_ptr<PngDecode> decode = broken_.contains(key) ? nullptr : PngDecode::open(key);
+  if (!decode || !owner_->renderer) {
+    entries_.erase(key);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(std::move(decode), owner_);
+  entries_[key] = texture;
+  pending_.push_back({key, texture});
+  return texture;
 }
 
 std::vector<Ref<Texture>> TextureCache::prefetch(const std::vector<std::filesystem::path>& files) {
   std::vector<Ref<Texture>> textures;
   for (const std::filesystem::path& file : files) {
-    if (Ref<Texture> texture = open(file.lexically_normal().string())) textures.push_back(std::move(texture));
+    if (Ref<Texture> texture = load(file)) textures.push_back(std::move(texture));
   }
   return textures;
 }
 
 void TextureCache::decodeAhead(double budgetMs) {
-  dropReleased();
+  dropSettled();
   if (pending_.empty()) return;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
   do {
-    // Held: the released ones are gone.
-    const Ref<Texture> texture = pending_.front().texture.lock();
-    step(pending_.begin(), *texture);
+    // Held and unsettled: the others are gone.
+    pending_.front().texture.lock()->decodeStep();
+    dropSettled();
   } while (!pending_.empty() && Clock::now() < deadline);
 }
 
-Ref<Texture> TextureCache::open(const std::string& key) {
-  if (const auto found = entries_.find(key); found != entries_.end()) {
-    if (Ref<Texture> live = found->second.lock()) return live;
-  }
-  // Its earlier texture, released, may still have work queued.
-  dropReleased();
-  std::unique_ptr<PngDecode> decode = PngDecode::open(key);
-  if (!decode || !owner_->renderer) {
-    entries_.erase(key);
-    return nullptr;
-  }
-  auto texture = std::make_shared<Texture>(nullptr, decode->width(), decode->height(), owner_, decode->opaque());
-  texture->ready_ = false;
-  entries_[key] = texture;
-  pending_.push_back({key, texture, std::move(decode)});
-  return texture;
+bool TextureCache::decoding() {
+  dropSettled();
+  return !pending_.empty();
 }
 
-void TextureCache::dropReleased() {
+void TextureCache::dropSettled() {
   std::erase_if(pending_, [this](const Pending& p) {
-    if (!p.texture.expired()) return false;
-    entries_.erase(p.key);
+    const Ref<Texture> texture = p.texture.lock();
+    if (texture && !texture->ready() && !texture->broken()) return false;
+    // Broken: the cache forgets it, so nothing draws what it holds.
+    if (texture && texture->broken()) broken_.insert(p.key);
+    if (!texture || texture->broken()) entries_.erase(p.key);
     return true;
   });
-}
-
-bool TextureCache::step(std::vector<Pending>::iterator pending, Texture& texture) {
-  const bool made = texture.tex_ != nullptr;
-  PngDecode::Step result = PngDecode::Step::Failed;
-  if (makeBlank(*owner_, *pending->decode, texture.tex_)) {
-    if (!made) owner_->bytesInUse += texture.bytes();
-    result = pending->decode->step(texture.tex_);
-  }
-  if (result == PngDecode::Step::More) return true;
-  texture.ready_ = result == PngDecode::Step::Done;
-  // Broken: the cache forgets it, so nothing draws what it holds.
-  if (!texture.ready_) entries_.erase(pending->key);
-  pending_.erase(pending);
-  return false;
 }
 
 std::vector<Ref<Texture>> TextureCache::live() const {

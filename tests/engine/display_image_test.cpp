@@ -69,8 +69,11 @@ TEST_F(DisplayImage, TexturesAreSharedPerPathAndFreedWithTheirLastImage) {
   auto one = display().newImage("art/a.png");
   auto two = display().newImage("art/a.png");
   EXPECT_EQ(one->texture(), two->texture());
+  EXPECT_EQ(display().textureMemory(), before) << "nothing decoded before it is drawn";
+  display().render();
   EXPECT_EQ(display().textureMemory() - before, 16u * 8 * 4);
   auto other = display().newImage("art/b.png");
+  display().render();
   EXPECT_EQ(display().textureMemory() - before, 16u * 8 * 4 + 4 * 4 * 4);
 
   one->removeSelf();

@@ -192,6 +192,50 @@ TEST_F(ScenesFixture, CrossFadeRaisesTheNewViewThenSwaps) {
   EXPECT_EQ(scenes.current(), "c");
 }
 
+// The rise starts in the step that finds the view ready, or once it has
+// waited its most; until then the view stays at 0 and input is held off.
+TEST(ScenesFadeWait, AFadeWaitsAtZeroUntilReadyOrForItsMostSteps) {
+  struct Case {
+    const char* name;
+    int notReadyCalls;  // answers of "not yet" before the first "ready"
+    int waitingSteps;
+  };
+  const Case cases[] = {
+      {"ready at once", 0, 0},
+      {"ready at the third step", 3, 2},
+      {"never ready", 1000, eng::kMostFadeWaitFrames - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Clock clock = eng::Clock::makeVirtual();
+    int calls = 0;
+    eng::Scenes scenes(clock, eng::Group::create(), {}, [&] { return ++calls > c.notReadyCalls; });
+    scenes.add("a", [] { return std::make_unique<eng::Scene>(); });
+    scenes.add("b", [] { return std::make_unique<eng::Scene>(); });
+    scenes.gotoScene("a");
+    scenes.gotoScene("b", {eng::SceneEffect::crossFade, 100});
+    const eng::Ref<eng::Group> b = scenes.viewOf("b");
+    int waiting = 0;
+    int rising = 0;
+    while (scenes.isTransitioning() && waiting + rising < 200) {
+      EXPECT_EQ(scenes.current(), "a");
+      clock.advance(eng::kFrameMs);
+      scenes.step(clock.now());
+      if (scenes.isWaitingToFade()) {
+        ++waiting;
+        EXPECT_EQ(b->alpha(), 0.0);
+      } else {
+        ++rising;
+      }
+    }
+    EXPECT_EQ(waiting, c.waitingSteps);
+    // The whole 100 ms from the step that starts it, which shows it at 0.
+    EXPECT_EQ(rising, c.waitingSteps == 0 && c.notReadyCalls == 0 ? 6 : 7);
+    EXPECT_EQ(scenes.current(), "b");
+    EXPECT_EQ(b->alpha(), 1.0);
+  }
+}
+
 TEST_F(ScenesFixture, TitleAndGameRebuildEachOtherOnEveryVisit) {
   // The game's own flow: entering the game purges the title; entering the
   // title purges and removes the game.

@@ -159,13 +159,13 @@ TEST_F(SpritePlayback, DisposingTheFactoryLeavesItsSpritesSafeAndFreesTheImage) 
   const std::size_t before = app->display().textureMemory();
   std::optional<SpriteFactory> factory = sprites->newFactory("art.test.blocks@0_75");
   ASSERT_TRUE(factory);
-  EXPECT_EQ(app->display().textureMemory(), before + 40 * 10 * 4);
   const Ref<Sprite> sprite = factory->newSprite();
   app->stage()->insert(sprite);
   sprite->setPosition(50, 50);
   sprite->play("spin");
   runTo(20);
   EXPECT_EQ(pixel(50, 50), kColours[0]);
+  EXPECT_EQ(app->display().textureMemory(), before + 40 * 10 * 4);
 
   factory->dispose();
   factory->dispose();

@@ -79,9 +79,10 @@ TEST_F(TextureDecode, EveryKindOfFileDrawsTheColoursItHoldsLoadedOrDecodedAhead)
     const Ref<Image> decodedAhead = display().newImage("ahead.png", 0, 0);
     ASSERT_NE(decodedAhead, nullptr);
     EXPECT_EQ(decodedAhead->texture(), ahead[0]);
+    // Decoded when first drawn, below.
     const Ref<Image> loaded = display().newImage("now.png", 0, 20);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_TRUE(loaded->texture()->ready());
+    EXPECT_FALSE(loaded->texture()->ready());
 
     // Today's art drawn the way it was before: SDL's own loading.
     SDL_Surface* surface = IMG_Load((dir() / "now.png").string().c_str());

@@ -78,6 +78,7 @@ TEST_F(DebugTest, MemoryOverlayShowsTextureMegabytesAndStartsOnce) {
   eng::test::writeSolidPng(dir() / "big.png", 512, 512, eng::Color::rgba(1, 2, 3));
   auto image = display().newImage("big.png");
   ASSERT_NE(image, nullptr);
+  display().render();
 
   testing::internal::CaptureStdout();
   debug().trackMemory(2);

@@ -40,6 +40,7 @@ class GameApp : public ::testing::Test {
     config.resourceDir = RAINWAY_RESOURCE_DIR;
     config.documentsDir = docs.path();
     config.seed = seed;
+    if (decodesAhead) config.decodeAhead = true;
     auto created = eng::App::create(config);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<eng::App>>(created)) << std::get<std::string>(created);
     app_ = std::move(std::get<std::unique_ptr<eng::App>>(created));
@@ -114,10 +115,12 @@ class GameApp : public ::testing::Test {
   }
 
   // From the title, through PLAY and the cross-fade, into a run (past the
-  // first-run tutorial, closed as its last page closes it).
+  // first-run tutorial, closed as its last page closes it). Decoding ahead,
+  // the fade may first wait for the run's pictures, up to half a second.
   void playToRun() {
     tapImage(kPlayImage);
     runFor(250);
+    for (int i = 0; i < eng::kMostFadeWaitFrames && app().scenes().current() != kGameScene; ++i) app().tick();
     ASSERT_EQ(app().scenes().current(), kGameScene);
     if (game().tutorial_panel) game().tutorialComplete();
   }
@@ -133,6 +136,8 @@ class GameApp : public ::testing::Test {
   eng::WindowSize window;
   // The seed of the random road and layouts.
   std::uint32_t seed = 0;
+  // Pictures decoded ahead as in a window, not when first drawn.
+  bool decodesAhead = false;
 
  private:
   static std::string withoutUnknownTypes(const std::string& out) {

@@ -18,6 +18,8 @@ namespace {
 
 class RunArtCheck : public PanelApp {
  protected:
+  RunArtCheck() { decodesAhead = true; }
+
   void takeReady() {
     for (const eng::Ref<eng::Texture>& texture : app().display().liveTextures()) ready_.insert(texture.get());
   }
@@ -138,6 +140,31 @@ TEST_F(RunArtCheck, AVehicleEquippedWhileTheTitleWaitsIsTheOneMadeReady) {
   tapImage(kPlayImage);
   checkedFrames(240, "a sedan's run built");
   EXPECT_EQ(game().player->ride_name, "sedan");
+}
+
+// PLAY on the very first title frame: little of the run is decoded yet, so
+// the cross-fade waits at the title until it is. The heads-up display shows
+// at once over the title, its few small pictures decoded as they first
+// draw; from then on no frame of the wait, the fade or the countdown
+// decodes a picture as it draws it.
+TEST_F(RunArtCheck, PlayOnTheFirstTitleFrameFadesInOnceTheRunsArtIsDecoded) {
+  launchWith(playedRecord());
+  app().tick();
+  app().display().render();
+  tapImage(kPlayImage);
+  app().display().render();
+  ASSERT_TRUE(app().scenes().isWaitingToFade());
+  const std::size_t onDemand = app().display().decodedOnDemand();
+  int waited = 0;
+  for (int i = 0; i < 240 && !HasFailure(); ++i) {
+    waited += app().scenes().isWaitingToFade() ? 1 : 0;
+    app().tick();
+    app().display().render();
+  }
+  EXPECT_LE(waited, eng::kMostFadeWaitFrames);
+  EXPECT_EQ(app().scenes().current(), kGameScene);
+  EXPECT_TRUE(game().player);
+  EXPECT_EQ(app().display().decodedOnDemand(), onDemand);
 }
 
 // A run's art is some 36 MB; the title's own, a tenth of that.

@@ -23,6 +23,9 @@ constexpr int kBrakeEvery = 200;
 
 class RunFrameAllocations : public PanelApp {
  protected:
+  // Drawn every frame, as in a window.
+  RunFrameAllocations() { decodesAhead = true; }
+
   struct Counts {
     long news = 0;
     long tickMallocs = 0;

@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Reasons, ScorePanelPicture,
                                            std::pair{CrashReason::wave, "art/ui/Fail_wave.png"},
                                            std::pair{CrashReason::barrier, "art/ui/Fail_deadend.png"}));
 
-using ScorePanelAhead = PanelApp;
+class ScorePanelAhead : public PanelApp {
+ protected:
+  ScorePanelAhead() { decodesAhead = true; }
+};
 
 // Run after run ended by DRIVE AGAIN, each crash, its crash message and its
 // score panel decode no picture in the frame that shows them: all were
@@ -41,6 +44,7 @@ TEST_F(ScorePanelAhead, CrashesAndTheirPanelsDecodeNothingInTheirFrames) {
     const std::size_t before = app().display().decodedOnDemand();
     DefeatPanel& panel = crashToScore(reason, 100);
     app().tick();
+    app().display().render();
     ASSERT_TRUE(shownImage(scorePanel(), DefeatPanel::imgSrcFor(reason)));
     EXPECT_EQ(app().display().decodedOnDemand(), before) << DefeatPanel::imgSrcFor(reason);
     panel.onDriveAgain();

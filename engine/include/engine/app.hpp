@@ -42,9 +42,13 @@ struct AppConfig {
   // Where the documents live when documentsDir is empty; created if needed.
   std::optional<UserFolder> documentsFolder;
   std::uint32_t seed = 0;  // for the app's random numbers
-  // Wall-clock time at the end of each tick for decoding prefetched images.
-  // A title frame costs little, and a slice this long still leaves the frame
-  // within its 16.7 ms.
+  // Whether pictures are decoded ahead of their first draw, a slice at the
+  // end of each tick; unset, in a window only: a headless app draws only when
+  // a screenshot asks, and decodes what that shows then.
+  std::optional<bool> decodeAhead;
+  // Wall-clock time at the end of each tick for decoding ahead. A title frame
+  // costs little, and a slice this long still leaves the frame within its
+  // 16.7 ms.
   double decodeAheadMs = 4;
 };
 
@@ -78,7 +82,8 @@ using ResizeHooks = ListenerList<ResizeHookTag>;
 //   4. per-frame listeners;
 //   5. scene step: a cross-fade moves on, a go-to asked during the tick runs;
 //   6. render (windowed only);
-//   7. images prefetched through the display decoded for decodeAheadMs.
+//   7. pictures queued through the display decoded for decodeAheadMs, or,
+//      while a cross-fade waits for them, for what is left of the frame.
 // The clock moves on before step 1 and stands still through the tick.
 class App {
  public:
@@ -129,6 +134,7 @@ class App {
   bool headless_;
   std::filesystem::path documentsDir_;
   std::uint32_t seed_;
+  bool decodeAhead_;
   double decodeAheadMs_;
   std::unique_ptr<Renderer> renderer_;
   Display display_;

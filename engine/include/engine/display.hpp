@@ -111,13 +111,13 @@ class Display {
   // Every texture loaded from a file that is still in use: held, they stay
   // loaded for the next scene that shows them.
   std::vector<Ref<Texture>> liveTextures() { return renderer_.textures().live(); }
-  // Decodes these images ahead of their first use, a slice in each frame's
-  // spare time. They stay loaded while the returned textures are held; a
-  // factory asking for one still being decoded finishes it at once. Missing
-  // or unreadable files are left out.
+  // Queues these images for decoding ahead of their first use, as the
+  // factories queue theirs (see TextureCache::load). They stay loaded while
+  // the returned textures are held. Missing or unreadable files are left out.
   std::vector<Ref<Texture>> prefetch(const std::vector<ImageUse>& images);
-  // See TextureCache::decodedOnDemand.
-  std::size_t decodedOnDemand() const { return renderer_.textures().decodedOnDemand(); }
+  // Pictures drawn before they were decoded ahead, each decoded then and
+  // there: a hitch in the frame that drew it.
+  std::size_t decodedOnDemand() const { return renderer_.textureOwner()->decodedOnDemand; }
 
   // Draws the stage, from its topmost opaque picture that hides the whole
   // window (a panel's backdrop) up, when there is one.

@@ -43,7 +43,9 @@ struct SceneTransition {
 //                 shown and next gets `enter`;
 //      crossFade: next's view goes on top at alpha 0 and rises to 1 over
 //                 `time`; in the first step at or after the end current gets
-//                 `exit`, its view is hidden, and next gets `enter`.
+//                 `exit`, its view is hidden, and next gets `enter`. The
+//                 rise waits at 0, for at most kMostFadeWaitFrames steps,
+//                 until `readyToFade` says what the view shows is ready.
 // Going to the scene that is already shown does nothing; with no scene shown
 // a cross-fade is a plain go-to.
 // purge(name): the scene gets `destroy`, then its view is released; the
@@ -58,12 +60,21 @@ struct SceneTransition {
 // a cross-fade waits for the next `step`; one asked from inside a notice runs
 // once the notices under way have returned (outside a tick) or at the next
 // `step`. Of several waiting, the last one asked wins.
+// A fade that waits for its pictures waits at most this many frames (half a
+// second), then starts with whatever is left decoded as it is drawn.
+inline constexpr int kMostFadeWaitFrames = 30;
+
 class Scenes {
  public:
   // `beforeCreate` prepares for a scene about to build its view (the App
-  // gives it the whole window to lay out in).
-  Scenes(const Clock& clock, Ref<Group> parent, std::function<void()> beforeCreate = {})
-      : clock_(clock), parent_(std::move(parent)), beforeCreate_(std::move(beforeCreate)) {}
+  // gives it the whole window to lay out in); `readyToFade` tells whether a
+  // cross-fade may start (the App: once the pictures are decoded).
+  Scenes(const Clock& clock, Ref<Group> parent, std::function<void()> beforeCreate = {},
+         std::function<bool()> readyToFade = {})
+      : clock_(clock),
+        parent_(std::move(parent)),
+        beforeCreate_(std::move(beforeCreate)),
+        readyToFade_(std::move(readyToFade)) {}
   Scenes(const Scenes&) = delete;
   Scenes& operator=(const Scenes&) = delete;
 
@@ -73,8 +84,10 @@ class Scenes {
   void purge(std::string_view name);
   void remove(std::string_view name);
 
-  // True while a cross-fade runs; input is to be ignored meanwhile.
+  // True while a cross-fade runs or waits; input is to be ignored meanwhile.
   bool isTransitioning() const { return fade_.has_value(); }
+  // True while a cross-fade waits to start.
+  bool isWaitingToFade() const { return fade_ && !fade_->start; }
   // The scene shown (during a cross-fade, the one fading out).
   std::optional<std::string> current() const { return current_; }
   Ref<Group> viewOf(std::string_view name) const;
@@ -96,8 +109,9 @@ class Scenes {
   };
   struct Fade {
     std::string incoming;
-    double start;
+    std::optional<double> start;  // none while waiting
     double time;
+    int waited = 0;  // steps
   };
 
   Entry* find(std::string_view name);
@@ -113,6 +127,7 @@ class Scenes {
   const Clock& clock_;
   Ref<Group> parent_;
   std::function<void()> beforeCreate_;
+  std::function<bool()> readyToFade_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::optional<std::string> current_;
   std::optional<Fade> fade_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display_object.hpp"
@@ -26,10 +27,12 @@ struct ImageUse {
 };
 
 // What the textures of one renderer share: the renderer itself while it
-// lives, and the count of bytes in use.
+// lives, the count of bytes in use, and of pictures drawn before they were
+// decoded ahead.
 struct TextureOwner {
   SDL_Renderer* renderer = nullptr;
   std::size_t bytesInUse = 0;
+  std::size_t decodedOnDemand = 0;
 };
 
 // A GPU (or software) texture. Freed when the last handle goes; if its
@@ -42,8 +45,9 @@ class Texture {
   // again with redraw (texts). Nullptr when it cannot be made.
   static Ref<Texture> writable(const Ref<TextureOwner>& owner, int w, int h);
   // Opaque: a file's pixels that have no alpha, which draw without blending.
-  // No tex: a file's texture still to be decoded (see TextureCache::open).
   Texture(SDL_Texture* tex, int w, int h, const Ref<TextureOwner>& owner, bool opaque = false);
+  // A file's pixels still to be decoded, a band at a time (see TextureCache).
+  Texture(std::unique_ptr<PngDecode> decode, const Ref<TextureOwner>& owner);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -53,10 +57,14 @@ class Texture {
   int width() const { return w_; }
   int height() const { return h_; }
   std::size_t bytes() const { return std::size_t(w_) * std::size_t(h_) * 4; }
-  // False while a file's pixels are still being decoded ahead of their use
-  // (see TextureCache::prefetch): such a texture is only held, never drawn.
+  // False while a file's pixels are still to be decoded, and for good once
+  // they are found broken: such a texture draws nothing.
   bool ready() const { return ready_; }
+  bool broken() const { return !ready_ && !decode_; }
   bool opaque() const { return opaque_; }
+  // Decodes what is left of the pixels then and there, as a picture drawn
+  // before its turn came must. Whether they are ready.
+  bool finish();
   // A writable texture only: the first rows of the ARGB surface (none:
   // nothing) copied into the top-left corner, everything else cleared. False
   // when they do not fit.
@@ -65,11 +73,16 @@ class Texture {
  private:
   friend class TextureCache;
 
+  // The next band; false once settled (ready or broken). The texture is made
+  // with the first, so a queued file holds no memory but its header.
+  bool decodeStep();
+
   SDL_Texture* tex_;
   int w_;
   int h_;
   bool ready_ = true;
   bool opaque_;
+  std::unique_ptr<PngDecode> decode_;
   WeakRef<TextureOwner> owner_;
 };
 
@@ -83,21 +96,20 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The file's texture with all its pixels, decoding what is still to do.
-  // Nullptr when the file is missing or unreadable.
+  // The file's texture, its pixels queued for decodeAhead unless already
+  // decoded; drawn before then, it decodes them at once (Texture::finish).
+  // Nullptr when the file is missing, unreadable or found broken before.
   Ref<Texture> load(const std::filesystem::path& file);
-  // The files' textures, their pixels queued for decodeAhead in this order
-  // (those already loaded as they are). Missing or unreadable files are left
-  // out; one found broken only later is dropped from the cache then, and
-  // load() gives nullptr for it.
+  // The files' textures, as load gives them, queued in this order. Missing
+  // or unreadable files are left out.
   std::vector<Ref<Texture>> prefetch(const std::vector<std::filesystem::path>& files);
-  // Decodes what prefetch queued, a band of rows at a time, until the budget
-  // of wall-clock time is spent; at least one band a call. Work for a texture
-  // nobody holds any more is dropped, and the cache forgets it.
+  // Decodes what is queued, a band of rows at a time, until the budget of
+  // wall-clock time is spent; at least one band a call. Work for a texture
+  // nobody holds any more is dropped, and the cache forgets it; a file found
+  // broken is not loaded again.
   void decodeAhead(double budgetMs);
-  // Files whose pixels load() had to decode then and there, none or only part
-  // of them decoded ahead: each one a hitch in the frame that asked.
-  std::size_t decodedOnDemand() const { return decodedOnDemand_; }
+  // Whether pixels are still queued for decoding.
+  bool decoding();
   // Every loaded texture still in use, decoded or not.
   std::vector<Ref<Texture>> live() const;
 
@@ -105,21 +117,15 @@ class TextureCache {
   struct Pending {
     std::string key;
     WeakRef<Texture> texture;
-    std::unique_ptr<PngDecode> decode;
   };
 
-  // The live texture of the file, or a new one queued for decoding.
-  Ref<Texture> open(const std::string& key);
-  void dropReleased();
-  // Decodes one band of the pending texture; false once it is settled
-  // (ready, or broken and forgotten) and no longer pending.
-  bool step(std::vector<Pending>::iterator pending, Texture& texture);
+  void dropSettled();
 
   Ref<TextureOwner> owner_;
   std::unordered_map<std::string, WeakRef<Texture>> entries_;
-  // In the order prefetch was given; at most one per file.
+  // In the order they were asked for; at most one per file.
   std::vector<Pending> pending_;
-  std::size_t decodedOnDemand_ = 0;
+  std::unordered_set<std::string> broken_;
 };
 
 }  // namespace eng
