@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "png_file.hpp"
+
 namespace artgen {
 
 Colour mix(Colour a, Colour b, double t) {
@@ -146,9 +148,7 @@ Canvas::~Canvas() {
 void Canvas::save(const std::string& path) const {
   cairo_surface_flush(surface_);
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  writePng(surface_, path);
 }
 
 }  // namespace artgen
