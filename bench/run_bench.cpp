@@ -517,6 +517,9 @@ void measureWindow(const std::optional<fs::path>& spriteList) {
     return;
   }
   const RunFrames frames = runFrames(session, *driver, true);
+  // Headless nothing is decoded ahead, so the soak's peak says little of this.
+  std::fprintf(stderr, "in a window: %.1f MB of textures held during the run\n",
+               double(session.app->display().textureMemory()) / 1e6);
   const std::vector<Shown> shown = shownSprites(session.app->stage());
   if (spriteList) {
     exportSprites(shown, *spriteList);
