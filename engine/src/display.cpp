@@ -89,7 +89,9 @@ std::vector<Ref<Texture>> Display::prefetch(const std::vector<ImageUse>& images)
 
 namespace {
 
-// Drawn over all of the area unblended, at full alpha and upright.
+// Drawn over all of the area unblended, at full alpha and upright. Its pixels
+// are decoded now, as drawing it would: a file found broken draws nothing,
+// so it hides nothing.
 bool hides(const Image& image, const Bounds& area) {
   const Ref<Texture>& texture = image.texture();
   if (!texture || !texture->opaque() || image.blendMode() != BlendMode::Normal || image.fillColor().a != 255) {
@@ -100,7 +102,7 @@ bool hides(const Image& image, const Bounds& area) {
   const Affine m = image.contentTransform();
   if (alpha < 1 || m.b != 0 || m.c != 0) return false;
   const Bounds b = image.contentBounds();
-  return b.xMin <= area.xMin && b.yMin <= area.yMin && b.xMax >= area.xMax && b.yMax >= area.yMax;
+  return b.xMin <= area.xMin && b.yMin <= area.yMin && b.xMax >= area.xMax && b.yMax >= area.yMax && texture->finish();
 }
 
 }  // namespace

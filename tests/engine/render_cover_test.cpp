@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display_support.hpp"
+#include "support/file_bytes.hpp"
 
 namespace eng::test {
 namespace {
@@ -38,6 +39,9 @@ class RenderCover : public DisplayTest {};
 TEST_F(RenderCover, WhatAnOpaqueWindowWidePictureHidesIsNotDrawn) {
   writeOpaquePng(dir() / "backdrop.png", 64, 64);
   writeSolidPng(dir() / "glass.png", 64, 64, Color::rgba(20, 90, 200, 255));
+  // Its header reads well; its pixels are found broken as it is first drawn.
+  const std::string whole = test_support::bytesOf(dir() / "backdrop.png");
+  test_support::writeBytes(dir() / "cut.png", whole.substr(0, whole.size() - 16));
   struct Case {
     const char* name;
     const char* file;
@@ -54,6 +58,7 @@ TEST_F(RenderCover, WhatAnOpaqueWindowWidePictureHidesIsNotDrawn) {
       {"short of an edge", "backdrop.png", 640, 950, 1, 1, 0, BlendMode::Normal, false},
       {"added", "backdrop.png", 640, 960, 1, 1, 0, BlendMode::Add, false},
       {"with an alpha channel", "glass.png", 640, 960, 1, 1, 0, BlendMode::Normal, false},
+      {"broken in its pixels", "cut.png", 640, 960, 1, 1, 0, BlendMode::Normal, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,6 +82,7 @@ TEST_F(RenderCover, WhatAnOpaqueWindowWidePictureHidesIsNotDrawn) {
     if (c.hides) {
       EXPECT_EQ(picture->at(5, 5), Color::rgba(20, 90, 200, 255));
     }
+    if (cover->texture()->broken()) continue;
     // Once drawn, the picture's texture keeps the mode it was last drawn in.
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
     SDL_GetTextureBlendMode(cover->texture()->sdl(), &mode);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display_support.hpp"
+#include "support/file_bytes.hpp"
 
 namespace eng::test {
 namespace {
@@ -128,10 +129,7 @@ TEST_F(RenderScene, PixelsLandWhereTheDisplayListPutsThem) {
   expectColor(*p, 400, 806, kBackground, 0);
 }
 
-std::string bytesOf(const std::filesystem::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::bytesOf;
 
 TEST_F(RenderScene, ScreenshotsAreByteIdenticalAcrossRendersAndRenderers) {
   build(display());

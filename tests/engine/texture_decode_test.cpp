@@ -9,6 +9,7 @@
 
 #include "decode_support.hpp"
 #include "engine/image.hpp"
+#include "support/file_bytes.hpp"
 
 namespace eng::test {
 namespace {
@@ -21,14 +22,8 @@ Color sample(int x, int y) {
   return Color::rgba(20 * x + 15, 25 * y + 10, 240 - 20 * x, kAlphas[(x + y) % 3]);
 }
 
-std::string bytesOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+using test_support::bytesOf;
+using test_support::writeBytes;
 
 class TextureDecode : public DisplayTest {
  protected:
