@@ -1,7 +1,6 @@
 #include "engine/app.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 #include "engine/files.hpp"
@@ -13,9 +12,15 @@
 namespace eng {
 namespace {
 
-// A frame whose scene waits to fade in decodes until this much of it has
-// gone, leaving the rest of the 16.7 ms to the next frame's present.
+// A frame whose scene waits to fade in decodes for what is left of it: up
+// to a millisecond before the next booked frame, or, ticked from outside,
+// until this much of a frame begun with the tick has gone.
 constexpr double kFadeWaitFrameMs = 13;
+
+// Milliseconds on SDL's performance counter.
+double counterMs() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()) * 1000.0;
+}
 
 // SDL falls back on drivers that draw nowhere when it finds no display; a
 // window on one of those is only wanted when someone names it. Video stays up
@@ -97,7 +102,7 @@ App::App(const AppConfig& config, std::filesystem::path documentsDir, std::uniqu
 App::~App() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
 void App::tick(double dtMs) {
-  const auto started = std::chrono::steady_clock::now();
+  const double frameEnd = nextFrameAt_ ? *nextFrameAt_ - 1 : counterMs() + kFadeWaitFrameMs;
   clock_.advance(dtMs);
   const double now = clock_.now();
   scenes_.setQueueing(true);
@@ -112,9 +117,8 @@ void App::tick(double dtMs) {
     display_.render();
   }
   if (decodeAhead_) {
-    // Nothing moves while a fade waits, so most of the frame can go to it.
-    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    renderer_->textures().decodeAhead(scenes_.isWaitingToFade() ? std::max(decodeAheadMs_, kFadeWaitFrameMs - spent)
+    // Nothing moves while a fade waits, so the rest of the frame can go to it.
+    renderer_->textures().decodeAhead(scenes_.isWaitingToFade() ? std::max(decodeAheadMs_, frameEnd - counterMs())
                                                                 : decodeAheadMs_);
   }
   ++frames_;
@@ -152,8 +156,7 @@ void App::handle(const SDL_Event& event) {
 void App::waitForFrameSlot() {
   // Frames are booked on a fixed 60 Hz schedule, so sleeping in whole
   // milliseconds neither drifts above 60 a second nor loses frames to rounding.
-  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const auto now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency * 1000.0;
+  const double now = counterMs();
   if (!nextFrameAt_ || now > *nextFrameAt_ + kFrameMs) {
     nextFrameAt_ = now;  // first frame, or fallen behind: start the schedule again
   } else if (now < *nextFrameAt_) {
