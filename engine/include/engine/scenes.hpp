@@ -33,6 +33,10 @@ struct SceneTransition {
   double time = 0;  // ms, for crossFade
 };
 
+// A fade that waits for its pictures waits at most this many frames (half a
+// second), then starts with whatever is left decoded as it is drawn.
+inline constexpr int kMostFadeWaitFrames = 30;
+
 // A registry of named scenes and the one that is shown.
 //
 // gotoScene(next), with `current` the scene shown before:
@@ -60,10 +64,6 @@ struct SceneTransition {
 // a cross-fade waits for the next `step`; one asked from inside a notice runs
 // once the notices under way have returned (outside a tick) or at the next
 // `step`. Of several waiting, the last one asked wins.
-// A fade that waits for its pictures waits at most this many frames (half a
-// second), then starts with whatever is left decoded as it is drawn.
-inline constexpr int kMostFadeWaitFrames = 30;
-
 class Scenes {
  public:
   // `beforeCreate` prepares for a scene about to build its view (the App
