@@ -450,15 +450,15 @@ void measureDisplayList() {
   report("display list vs raw geometry calls, 100 and 1000 sprites (the worse)", ratio, 1.3, true, "x");
 }
 
-// A child process, timed from its start to what `run` reports; ms, or none.
-std::optional<double> inChild(const std::function<bool()>& run) {
+// A child process, timed from its start to the moment `run` reports (its
+// own measure, taken before what it made is torn down); ms, or none.
+std::optional<double> inChild(const std::function<std::optional<double>(Clock::time_point)>& run) {
   int fds[2];
   if (::pipe(fds) != 0) return std::nullopt;
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    const auto start = Clock::now();
-    const double ms = run() ? msSince(start) : -1;
+    const double ms = run(Clock::now()).value_or(-1);
     if (::write(fds[1], &ms, sizeof ms) != sizeof ms) ::_exit(1);
     ::_exit(0);
   }
@@ -475,25 +475,26 @@ void measureLaunch() {
   std::vector<double> game;
   std::vector<double> bare;
   for (int i = 0; i < kLaunches; ++i) {
-    if (const auto ms = inChild([] {
+    if (const auto ms = inChild([](Clock::time_point start) -> std::optional<double> {
           Session session(4);
           // The first tick decodes ahead after its present, which is what is
           // timed: a band, the least it can.
           session.decodeAheadMs = 0;
-          return session.launch(true);
+          if (!session.launch(true)) return std::nullopt;
+          return msSince(start);
         })) {
       game.push_back(*ms);
     }
-    if (const auto ms = inChild([] {
-          if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (const auto ms = inChild([](Clock::time_point start) -> std::optional<double> {
+          if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
           SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
           SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-          if (!r) return false;
+          if (!r) return std::nullopt;
           SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
           SDL_RenderClear(r);
           SDL_RenderPresent(r);
-          return true;
+          return msSince(start);
         })) {
       bare.push_back(*ms);
     }
