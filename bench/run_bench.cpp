@@ -470,7 +470,8 @@ std::optional<double> inChild(const std::function<std::optional<double>(Clock::t
   return read && ms >= 0 ? std::optional(ms) : std::nullopt;
 }
 
-// Each in a fresh process, alternating, before this one opens any window.
+// Each in a fresh process, alternating, before this one has made any of the
+// game or opened any window.
 void measureLaunch() {
   std::vector<double> game;
   std::vector<double> bare;
@@ -560,8 +561,10 @@ int main(int argc, char** argv) {
     measureWindow(spriteList);
     return figures.back().met() ? 0 : 1;
   }
-  measureSoak();
+  // First, so the children start from a process that has made nothing of
+  // the game yet, as a real launch does.
   measureLaunch();
+  measureSoak();
   measureHeadless();
   measureBuild();
   measureDisplayList();

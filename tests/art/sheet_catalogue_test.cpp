@@ -166,6 +166,7 @@ TEST(SheetCatalogue, EverySheetIsFoundByItsDottedNameWithItsImageAndFrameCount) 
   for (const SheetRow& row : kSheets) {
     SCOPED_TRACE(row.name);
     const eng::SheetDef& def = sheet(row.name);
+    EXPECT_EQ(def.name, row.name) << "listed under another name than its own";
     EXPECT_EQ(def.imagePath(), row.image);
     EXPECT_EQ(def.frameList().size(), static_cast<std::size_t>(row.frames));
     ASSERT_EQ(def.loadOrder.size(), row.loadOrder.size());

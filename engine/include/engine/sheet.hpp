@@ -4,6 +4,9 @@
 // frame records and its named sets. Plain values only; playing them is the
 // sprite runtime's job.
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,23 +103,50 @@ struct SheetDef {
   }
 };
 
-// Sheet definitions found by dotted name. Pointers handed out stay valid for
-// the registry's lifetime; it never changes after construction.
+// Sheet definitions found by dotted name, each made the first time it is
+// asked for: making one may lay its pictures out, which a launch that shows
+// none of them need not wait for. Pointers handed out stay valid for the
+// registry's lifetime.
 class SheetRegistry {
  public:
-  explicit SheetRegistry(std::vector<SheetDef> defs) : defs_(std::move(defs)) {}
+  // The dotted name and how to make the definition of that name.
+  struct Entry {
+    std::string name;
+    std::function<SheetDef()> make;
+  };
+
+  explicit SheetRegistry(std::vector<Entry> entries) : entries_(std::move(entries)), made_(entries_.size()) {}
+  explicit SheetRegistry(std::vector<SheetDef> defs) {
+    for (SheetDef& def : defs) {
+      std::string name = def.name;
+      made_.emplace_back(std::move(def));
+      entries_.push_back({std::move(name), {}});
+    }
+  }
 
   const SheetDef* find(std::string_view dottedName) const {
-    for (const SheetDef& d : defs_) {
-      if (d.name == dottedName) return &d;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].name == dottedName) return &made(i);
     }
     return nullptr;
   }
 
-  const std::vector<SheetDef>& all() const { return defs_; }
+  // Every definition, all made.
+  std::vector<std::reference_wrapper<const SheetDef>> all() const {
+    std::vector<std::reference_wrapper<const SheetDef>> defs;
+    for (std::size_t i = 0; i < entries_.size(); ++i) defs.emplace_back(made(i));
+    return defs;
+  }
 
  private:
-  std::vector<SheetDef> defs_;
+  const SheetDef& made(std::size_t i) const {
+    if (!made_[i]) made_[i] = entries_[i].make();
+    return *made_[i];
+  }
+
+  std::vector<Entry> entries_;
+  // One a name, never resized, so what find gave stays put.
+  mutable std::vector<std::optional<SheetDef>> made_;
 };
 
 }  // namespace eng
