@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,9 +65,11 @@ constexpr double kSoakMs = 600 * 1000;
 constexpr double kCycleMs = 8000;
 constexpr double kCrashToPanelMs = 3000;
 
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double msBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
 }
+
+double msSince(Clock::time_point start) { return msBetween(start, Clock::now()); }
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -85,6 +88,9 @@ struct Figure {
 };
 
 std::vector<Figure> figures;
+
+// Set by the SDL_RenderPresent below.
+std::optional<Clock::time_point> firstPresent;
 
 void report(std::string name, std::optional<double> value, double aim, bool atMost, const char* unit) {
   figures.push_back({std::move(name), value, aim, atMost, unit});
@@ -107,7 +113,6 @@ struct Session {
   std::unique_ptr<eng::Input> input;
   std::unique_ptr<eng::RecordingAudio> audio;
   std::unique_ptr<rw::AppContext> context;
-  double decodeAheadMs = eng::AppConfig{}.decodeAheadMs;
 
   explicit Session(int n) {
     docs = fs::temp_directory_path() / ("rainway_run_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n));
@@ -130,7 +135,6 @@ struct Session {
     eng::AppConfig config;
     config.headless = !windowed;
     if (decodesAhead) config.decodeAhead = true;
-    config.decodeAheadMs = decodeAheadMs;
     config.virtualClock = true;
     config.title = "run_bench";
     config.window = {kWidth, kHeight};
@@ -458,6 +462,7 @@ std::optional<double> inChild(const std::function<std::optional<double>(Clock::t
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
+    firstPresent.reset();
     const double ms = run(Clock::now()).value_or(-1);
     if (::write(fds[1], &ms, sizeof ms) != sizeof ms) ::_exit(1);
     ::_exit(0);
@@ -478,11 +483,8 @@ void measureLaunch() {
   for (int i = 0; i < kLaunches; ++i) {
     if (const auto ms = inChild([](Clock::time_point start) -> std::optional<double> {
           Session session(4);
-          // The first tick decodes ahead after its present, which is what is
-          // timed: a band, the least it can.
-          session.decodeAheadMs = 0;
-          if (!session.launch(true)) return std::nullopt;
-          return msSince(start);
+          if (!session.launch(true) || !firstPresent) return std::nullopt;
+          return msBetween(start, *firstPresent);
         })) {
       game.push_back(*ms);
     }
@@ -495,7 +497,8 @@ void measureLaunch() {
           SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
           SDL_RenderClear(r);
           SDL_RenderPresent(r);
-          return msSince(start);
+          if (!firstPresent) return std::nullopt;
+          return msBetween(start, *firstPresent);
         })) {
       bare.push_back(*ms);
     }
@@ -551,6 +554,16 @@ void measureWindow(const std::optional<fs::path>& spriteList) {
 }
 
 }  // namespace
+
+// When this process first presented a frame: the end of the launch figure,
+// in the game's child as in the bare window's, whatever their tick does after.
+// Every present of the process comes here, then goes on to SDL's.
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  using Present = void (*)(SDL_Renderer*);
+  static const auto present = reinterpret_cast<Present>(::dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  present(renderer);
+  if (!firstPresent) firstPresent = Clock::now();
+}
 
 int main(int argc, char** argv) {
   std::optional<fs::path> spriteList;
